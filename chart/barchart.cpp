@@ -1,0 +1,4 @@
+#include "graphlet.h"
+
+void Graphlet::barChart(Graphics &) {}
+void Graphlet::barChartBar(Graphics &, int, double, int, const QColor &, bool) {}

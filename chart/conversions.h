@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The conversions every part of the chart shares: splitting text into fields,
+// reading numbers from text, writing numbers as text, and turning doubles into
+// pixels. Each rule lives here once so that the renderers cannot drift apart.
+namespace conv {
+
+// The separator of the lines of titles and captions.
+inline constexpr QChar lineSeparator = QChar(13);
+
+// Splits text exactly at sep, without trimming. An empty text has no fields;
+// any other text has one more field than it has separators.
+QStringList fields(const QString &text, QChar sep = QLatin1Char(','));
+int fieldCount(const QString &text, QChar sep = QLatin1Char(','));
+
+// Reads a number in the chart's notation: an optional leading minus, digits,
+// an optional full stop and more digits ("-12.5", "7", ".5"). Blanks around
+// the number are ignored. Anything else (a word, an exponent, "nan", "--5",
+// an empty field) reads as 0. Too many digits for a double read as the
+// largest finite double of that sign, never as an infinity.
+double toNumber(const QString &field);
+// Every field of a comma-separated series text, read as above.
+QList<double> numbers(const QString &text);
+
+// Plain number text: integers in plain decimal ("-12"), doubles in their
+// shortest round-trip form (5.4 gives "5.4").
+QString plainText(qint64 value);
+QString plainText(double value);
+
+// Number text by mask, e.g. "-###,###.##": "#" a digit that shows no leading
+// or trailing zero, "," groups the integer digits by threes, the number of
+// "#" after "." is the most decimals shown (the value is rounded to them), a
+// leading "-" is where a negative value's sign goes. Integer digits beyond the
+// mask's positions are shown in full. A zero integer part shows as "0"
+// (0.25 gives "0.25", 0 gives "0").
+QString formatMask(double value, const QString &mask);
+
+// Rounding to the nearest whole number, halves away from zero.
+double roundHalfAway(double value);
+
+// The one double-to-pixel conversion of the chart: the fraction is cut off
+// (towards zero), NaN gives 0 and values beyond the 32-bit range saturate.
+int toPixel(double value);
+
+// Saturates an integer result to 32 bits. Integer pixel arithmetic is done in
+// 64 bits and brought back through here, so no sum of properties overflows.
+int saturate(qint64 value);
+
+} // namespace conv

@@ -1,0 +1,5 @@
+#include "graphlet.h"
+
+void Graphlet::LoadPaletteValues() {}
+void Graphlet::LoadPalette() {}
+QColor Graphlet::getPaletteColor(int) { return Qt::black; }

@@ -1,0 +1,3 @@
+#include "graphlet.h"
+
+void Graphlet::pieChart(Graphics &) {}

@@ -1,0 +1,4 @@
+#include "graphlet.h"
+
+void Graphlet::calcChartScale(Graphics &) {}
+void Graphlet::drawRules(Graphics &) {}

@@ -1,0 +1,42 @@
+#include "chartfixture.h"
+
+#include "testcapture.h"
+
+std::unique_ptr<TestChart> makeOpenChart(int width, int height)
+{
+    auto chart = std::make_unique<TestChart>();
+    chart->setObjectName(QStringLiteral("GR"));
+    chart->resize(width, height);
+    chart->open();
+    return chart;
+}
+
+LogCapture::LogCapture()
+{
+    testcapture::clearLog();
+}
+
+LogCapture::~LogCapture()
+{
+    testcapture::clearLog();
+}
+
+QStringList LogCapture::lines() const
+{
+    return testcapture::logLines();
+}
+
+MessageCapture::MessageCapture()
+{
+    testcapture::clearMessages();
+}
+
+MessageCapture::~MessageCapture()
+{
+    testcapture::clearMessages();
+}
+
+QStringList MessageCapture::texts() const
+{
+    return testcapture::messages();
+}

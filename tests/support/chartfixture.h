@@ -1,0 +1,57 @@
+#pragma once
+
+#include "graphlet.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A Graphlet with the protected steps of a draw opened up for tests.
+class TestChart : public Graphlet
+{
+public:
+    using Graphlet::Graphlet;
+
+    using Graphlet::addValueLabel;
+    using Graphlet::barChartBar;
+    using Graphlet::drawCenteredString;
+    using Graphlet::drawLegend;
+    using Graphlet::drawToGraphics;
+    using Graphlet::drawValueLabels;
+    using Graphlet::legendTextHeight;
+    using Graphlet::MouseDown;
+    using Graphlet::Palette;
+};
+
+// A chart named "GR" of the given size that has been opened, as the example
+// window's chart is when it first draws.
+std::unique_ptr<TestChart> makeOpenChart(int width = 728, int height = 315);
+
+// Collects the chart's debug-log lines from construction to destruction. The
+// test main keeps every line of the chart's category out of the console.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    QStringList lines() const;
+    bool contains(const QString &line) const { return lines().contains(line); }
+    int count(const QString &line) const { return int(lines().count(line)); }
+};
+
+// Collects the texts of the message boxes shown from construction to
+// destruction. The test main replaces the modal box for every test, so no
+// test ever blocks on one.
+class MessageCapture
+{
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
+    QStringList texts() const;
+};

@@ -1,0 +1,92 @@
+#include "recordinggraphics.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QStringList textLines(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r|\n"));
+    return text.split(breaks);
+}
+
+} // namespace
+
+int RecordingGraphics::TextHeight() const
+{
+    return textSize_ + textSize_ / 4;
+}
+
+double RecordingGraphics::StringWidth(const QString &text) const
+{
+    qsizetype widest = 0;
+    for (const QString &line : textLines(text))
+        widest = std::max(widest, line.size());
+    return double(widest) * textSize_ / 2.0;
+}
+
+int RecordingGraphics::StringHeight(const QString &text, int wrapWidth) const
+{
+    int lines = 0;
+    for (const QString &line : textLines(text)) {
+        const double width = double(line.size()) * textSize_ / 2.0;
+        lines += wrapWidth > 0 ? std::max(1, int(std::ceil(width / wrapWidth))) : 1;
+    }
+    return lines * TextHeight();
+}
+
+void RecordingGraphics::DrawString(const QString &text, int x, int y, int wrapWidth, bool condense)
+{
+    record(QStringLiteral("DrawString"), {x, y, wrapWidth, condense ? 1 : 0}, text);
+}
+
+void RecordingGraphics::DrawLine(int x1, int y1, int x2, int y2)
+{
+    record(QStringLiteral("DrawLine"), {x1, y1, x2, y2});
+}
+
+void RecordingGraphics::DrawRect(int x, int y, int width, int height)
+{
+    record(QStringLiteral("DrawRect"), {x, y, width, height});
+}
+
+void RecordingGraphics::FillRect(int x, int y, int width, int height)
+{
+    record(QStringLiteral("FillRect"), {x, y, width, height});
+}
+
+void RecordingGraphics::FillOval(int x, int y, int width, int height)
+{
+    record(QStringLiteral("FillOval"), {x, y, width, height});
+}
+
+void RecordingGraphics::FillPolygon(const QList<int> &points)
+{
+    record(QStringLiteral("FillPolygon"), points);
+}
+
+QList<RecordedCall> RecordingGraphics::calls(const QString &op) const
+{
+    QList<RecordedCall> result;
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(result),
+                 [&op](const RecordedCall &call) { return call.op == op; });
+    return result;
+}
+
+QStringList RecordingGraphics::strings() const
+{
+    QStringList result;
+    for (const RecordedCall &call : calls_) {
+        if (call.op == QLatin1String("DrawString"))
+            result.append(call.text);
+    }
+    return result;
+}
+
+void RecordingGraphics::record(const QString &op, QList<int> args, const QString &text)
+{
+    calls_.append(RecordedCall{op, std::move(args), text, color_, penWidth_, penHeight_, textSize_});
+}
