@@ -3,9 +3,14 @@
 #include "graphics.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
+
+#include <deque>
 
 class QPaintDevice;
+class QRectF;
 
 // The settings a drawing context keeps between calls.
 struct GraphicsState
@@ -54,10 +59,55 @@ public:
     int Height() const override;
 
 private:
-    QFont currentFont() const;
+    // One text size's font and metrics, built once per context and size.
+    struct FontEntry
+    {
+        int pixelSize;
+        QFont font;
+        QFontMetricsF metrics;
+        int lineHeight;
+        int ascent;
+        int descent;
+    };
+
+    const FontEntry &currentFont() const;
+    const QPaintDevice *metricsDevice() const;
+    double advance(const FontEntry &font, const QString &line) const;
+    // Calls visit for every line of text as it is drawn: broken at CR, LF or
+    // CRLF, then wrapped at wrapWidth when wider. Stops when visit says so.
+    template <typename Visit>
+    void forEachLine(const QString &text, int wrapWidth, const FontEntry &font, Visit &&visit) const;
+
+    void fillClipped(qint64 x, qint64 y, qint64 width, qint64 height);
+    void fillShape(QPolygonF shape, const QRectF &bounds);
+    void useAntialiasing(bool on);
+    void useTextPen();
+    void useShapeFill();
+    void useFont(const FontEntry &font);
 
     QPaintDevice *device_;
     QPainter painter_;
     GraphicsState ownState_;
     GraphicsState *state_;
+    int width_ = 0;
+    int height_ = 0;
+    bool drawing_ = false;
+
+    // A deque, so that a reference to one entry survives adding another.
+    mutable std::deque<FontEntry> fonts_;
+    mutable std::size_t lastFont_ = 0;
+    // The width of the text measured last: the chart measures a text right
+    // before it draws it, and the draw needs the same width again.
+    mutable QString measuredText_;
+    mutable int measuredSize_ = 0;
+    mutable double measuredWidth_ = 0;
+
+    // What is set on the painter, so that only changes reach it.
+    bool painterKnown_ = false;
+    bool penNone_ = false;
+    QColor penColor_;
+    bool brushKnown_ = false;
+    QColor brushColor_;
+    bool antialiased_ = false;
+    int painterFontSize_ = 0;
 };

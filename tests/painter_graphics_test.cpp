@@ -1,3 +1,462 @@
+// Real pixels: PainterGraphics drawing on QImages, and the control's surface.
+
+#include "controlsurface.h"
+#include "paintergraphics.h"
+
+#include <QImage>
+#include <QLine>
+#include <QRegion>
+
 #include <gtest/gtest.h>
 
-TEST(Placeholder, Builds) {}
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr QRgb kPaper = 0xffffffff;
+constexpr QRgb kInk = 0xffff0000;
+
+QImage paper(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kPaper);
+    return image;
+}
+
+// The pixels that differ from the paper.
+QList<QPoint> inked(const QImage &image)
+{
+    QList<QPoint> points;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != kPaper)
+                points.append(QPoint(x, y));
+        }
+    }
+    return points;
+}
+
+QRect inkBounds(const QImage &image)
+{
+    QRect bounds;
+    for (const QPoint &p : inked(image))
+        bounds |= QRect(p, QSize(1, 1));
+    return bounds;
+}
+
+// True when exactly the pixels of area carry the full ink colour and no
+// other pixel changed.
+::testing::AssertionResult inkedExactly(const QImage &image, const QRegion &area)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb want = area.contains(QPoint(x, y)) ? kInk : kPaper;
+            if (image.pixel(x, y) != want)
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << image.pixel(x, y);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// How much of a pixel the ink covers, read from red ink blended on white.
+double coverage(QRgb pixel)
+{
+    return 1.0 - qGreen(pixel) / 255.0;
+}
+
+::testing::AssertionResult nearlyEqual(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (std::abs(coverage(a.pixel(x, y)) - coverage(b.pixel(x, y))) > 0.02)
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") differs";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void withInk(QImage &image, int pen, const std::function<void(Graphics &)> &draw)
+{
+    PainterGraphics g(&image);
+    g.ForeColor(QColor::fromRgb(kInk));
+    g.PenWidth(pen);
+    g.PenHeight(pen);
+    draw(g);
+}
+
+TEST(PainterGraphicsRects, FillRectCoversExactlyItsPixels)
+{
+    struct Case
+    {
+        const char *name;
+        int x, y, width, height;
+        QRegion expected;
+    };
+    const std::vector<Case> cases = {
+        {"inside", 3, 4, 5, 6, QRegion(3, 4, 5, 6)},
+        {"over the top-left corner", -5, -5, 10, 10, QRegion(0, 0, 5, 5)},
+        {"over the bottom-right corner", 36, 26, 10, 10, QRegion(36, 26, 4, 4)},
+        {"zero width", 2, 2, 0, 5, QRegion()},
+        {"negative height", 2, 2, 5, -3, QRegion()},
+        {"ends just before the device", INT_MIN, INT_MIN, INT_MAX, INT_MAX, QRegion()},
+        {"reaches far past the device", -10, 29, INT_MAX, INT_MAX, QRegion(0, 29, 40, 1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = paper(40, 30);
+        withInk(image, 1, [&](Graphics &g) { g.FillRect(c.x, c.y, c.width, c.height); });
+        EXPECT_TRUE(inkedExactly(image, c.expected));
+    }
+}
+
+TEST(PainterGraphicsRects, OutlineLiesInsideTheRectangle)
+{
+    struct Case
+    {
+        const char *name;
+        int penWidth;
+        int penHeight;
+        QRect rect;
+        QRect hole; // the untouched inside; empty when the pen fills it
+    };
+    const std::vector<Case> cases = {
+        {"one-pixel frame of the whole device", 1, 1, QRect(0, 0, 40, 30), QRect(1, 1, 38, 28)},
+        {"thick pen", 3, 3, QRect(10, 8, 20, 16), QRect(13, 11, 14, 10)},
+        {"sides wide, top and bottom thin", 4, 2, QRect(10, 8, 20, 16), QRect(14, 10, 12, 12)},
+        {"pen below 1 draws as 1", 0, -3, QRect(5, 5, 6, 6), QRect(6, 6, 4, 4)},
+        {"pen of half the width fills", 5, 1, QRect(5, 5, 10, 10), QRect()},
+        {"huge pen fills", INT_MAX, INT_MAX, QRect(5, 5, 10, 10), QRect()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = paper(40, 30);
+        {
+            PainterGraphics g(&image);
+            g.ForeColor(QColor::fromRgb(kInk));
+            g.PenWidth(c.penWidth);
+            g.PenHeight(c.penHeight);
+            g.DrawRect(c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height());
+        }
+        EXPECT_TRUE(inkedExactly(image, QRegion(c.rect).subtracted(QRegion(c.hole))));
+    }
+
+    QImage image = paper(40, 30);
+    withInk(image, 1, [](Graphics &g) {
+        g.DrawRect(5, 5, 0, 10);
+        g.DrawRect(5, 5, 10, -1);
+    });
+    EXPECT_TRUE(inked(image).isEmpty());
+}
+
+TEST(PainterGraphicsLines, StraightLinesCoverBothEndsWithThePenHangingRightAndDown)
+{
+    struct Case
+    {
+        const char *name;
+        int pen;
+        QLine line;
+        QRect expected;
+    };
+    const std::vector<Case> cases = {
+        {"horizontal, pen 1", 1, QLine(2, 5, 8, 5), QRect(2, 5, 7, 1)},
+        {"horizontal drawn backwards", 1, QLine(8, 5, 2, 5), QRect(2, 5, 7, 1)},
+        {"vertical, pen 1", 1, QLine(4, 2, 4, 9), QRect(4, 2, 1, 8)},
+        {"horizontal, pen 3", 3, QLine(2, 5, 8, 5), QRect(2, 5, 9, 3)},
+        {"vertical drawn upwards, pen 3", 3, QLine(4, 9, 4, 2), QRect(4, 2, 3, 10)},
+        {"a single point", 2, QLine(6, 6, 6, 6), QRect(6, 6, 2, 2)},
+        {"pen 0 draws as 1", 0, QLine(2, 5, 8, 5), QRect(2, 5, 7, 1)},
+        {"from far left to far right", 1, QLine(INT_MIN, 3, INT_MAX, 3), QRect(0, 3, 20, 1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = paper(20, 15);
+        withInk(image, c.pen, [&](Graphics &g) { g.DrawLine(c.line.x1(), c.line.y1(), c.line.x2(), c.line.y2()); });
+        EXPECT_TRUE(inkedExactly(image, QRegion(c.expected)));
+    }
+}
+
+TEST(PainterGraphicsLines, SlantedLinesAreAntialiasedAndClipSafely)
+{
+    QImage shortLine = paper(20, 20);
+    withInk(shortLine, 1, [](Graphics &g) { g.DrawLine(-10, -10, 30, 30); });
+    EXPECT_GT(coverage(shortLine.pixel(10, 10)), 0.8);
+    EXPECT_GT(coverage(shortLine.pixel(11, 10)), 0.1);
+    EXPECT_LT(coverage(shortLine.pixel(11, 10)), 0.5);
+    EXPECT_EQ(shortLine.pixel(10, 3), kPaper);
+    EXPECT_EQ(shortLine.pixel(3, 10), kPaper);
+
+    // The same line from the ends of the int range must land on the same
+    // pixels once clipped (up to the rasterizer's subpixel rounding).
+    QImage longLine = paper(20, 20);
+    withInk(longLine, 1, [](Graphics &g) { g.DrawLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX); });
+    EXPECT_TRUE(nearlyEqual(longLine, shortLine));
+
+    // The band runs along the hanging pen's centre, (x + 2.5, y + 2.5), and is
+    // 5 pixels across.
+    QImage thick = paper(40, 40);
+    withInk(thick, 5, [](Graphics &g) { g.DrawLine(0, 0, 30, 30); });
+    EXPECT_EQ(thick.pixel(17, 17), kInk);
+    EXPECT_EQ(thick.pixel(15, 17), kInk);
+    EXPECT_EQ(thick.pixel(12, 17), kPaper);
+    EXPECT_EQ(thick.pixel(1, 1), kInk);
+}
+
+TEST(PainterGraphicsShapes, FillPolygonSkipsElementZero)
+{
+    const QList<int> square = {999, 2, 2, 12, 2, 12, 12, 2, 12};
+    QImage image = paper(16, 16);
+    withInk(image, 1, [&](Graphics &g) { g.FillPolygon(square); });
+    EXPECT_TRUE(inkedExactly(image, QRegion(2, 2, 10, 10)));
+
+    QImage odd = paper(16, 16);
+    withInk(odd, 1, [&](Graphics &g) { g.FillPolygon(QList<int>(square) << 0); });
+    EXPECT_EQ(odd, image) << "a trailing odd element is ignored";
+
+    QImage none = paper(16, 16);
+    withInk(none, 1, [](Graphics &g) {
+        g.FillPolygon({});
+        g.FillPolygon({0});
+        g.FillPolygon({0, 1, 1, 9, 9});
+        g.FillPolygon({0, 1, 1, 9, 9, 5});
+    });
+    EXPECT_TRUE(inked(none).isEmpty()) << "fewer than three vertices draw nothing";
+}
+
+TEST(PainterGraphicsShapes, FillOvalIsInscribedAndStaysExactWhenHuge)
+{
+    QImage image = paper(30, 20);
+    withInk(image, 1, [](Graphics &g) { g.FillOval(4, 2, 20, 12); });
+    EXPECT_EQ(image.pixel(14, 8), kInk);
+    EXPECT_EQ(image.pixel(4, 2), kPaper);
+    EXPECT_EQ(image.pixel(23, 13), kPaper);
+    EXPECT_TRUE(QRect(4, 2, 20, 12).contains(inkBounds(image)));
+
+    // A circle of radius 10^9 whose rightmost point is (10, 10): on this
+    // small device its edge is the straight line x = 10.
+    const int r = 1000000000;
+    QImage edge = paper(20, 20);
+    withInk(edge, 1, [&](Graphics &g) { g.FillOval(10 - 2 * r, 10 - r, 2 * r, 2 * r); });
+    EXPECT_TRUE(inkedExactly(edge, QRegion(0, 0, 10, 20)));
+}
+
+TEST(PainterGraphicsText, DrawStringSitsOnTheBaselineAndWraps)
+{
+    const QString text = QStringLiteral("Sales Total Area");
+    QImage oneLine = paper(300, 80);
+    int lineHeight = 0;
+    {
+        PainterGraphics g(&oneLine);
+        g.TextSize(20);
+        lineHeight = g.TextHeight();
+        g.DrawString(text, 10, 30, 0, false);
+    }
+    const QRect ink = inkBounds(oneLine);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.bottom(), 30) << "no descender in the text, so no ink below the baseline";
+    EXPECT_GE(ink.top(), 30 - lineHeight);
+    EXPECT_GE(ink.left(), 10);
+    EXPECT_LE(ink.left(), 13);
+
+    QImage wrapped = paper(300, 80);
+    {
+        PainterGraphics g(&wrapped);
+        g.TextSize(20);
+        g.DrawString(text, 10, 30, int(g.StringWidth(QStringLiteral("Sales Total"))) + 1, false);
+    }
+    const QRect wrappedInk = inkBounds(wrapped);
+    EXPECT_GT(wrappedInk.bottom(), 30 + lineHeight / 2) << "the rest goes on a second line";
+    EXPECT_LE(wrappedInk.bottom(), 30 + lineHeight);
+    EXPECT_LT(wrappedInk.width(), ink.width());
+}
+
+TEST(PainterGraphicsText, StringHeightCountsLineBreaksAndWrappedLines)
+{
+    PainterGraphics g(nullptr);
+    g.TextSize(16);
+    const int line = g.TextHeight();
+    const int fitsTwoWords = int(g.StringWidth(QStringLiteral("alpha beta"))) + 1;
+    struct Case
+    {
+        const char *name;
+        QString text;
+        int wrap;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"one line", QStringLiteral("alpha beta gamma"), 0, 1},
+        {"wide enough", QStringLiteral("alpha beta gamma"), INT_MAX, 1},
+        {"wrapped", QStringLiteral("alpha beta gamma"), fitsTwoWords, 2},
+        {"carriage return", QStringLiteral("a\rb"), 0, 2},
+        {"line feed", QStringLiteral("a\nb"), 0, 2},
+        {"CRLF is one break", QStringLiteral("a\r\nb"), 0, 2},
+        {"empty line between", QStringLiteral("a\r\rb"), 0, 3},
+        {"breaks and wrapping", QStringLiteral("alpha beta gamma\ralpha"), fitsTwoWords, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(g.StringHeight(c.text, c.wrap), c.lines * line);
+    }
+
+    EXPECT_EQ(g.StringWidth(QStringLiteral("ab\rabcd\nabc")), g.StringWidth(QStringLiteral("abcd")));
+    g.TextSize(32);
+    EXPECT_GT(g.TextHeight(), line);
+}
+
+TEST(PainterGraphicsText, DeviceWithoutPixelsDrawsNothingButMeasures)
+{
+    QImage reference = paper(10, 10);
+    PainterGraphics onPaper(&reference);
+    onPaper.TextSize(14);
+
+    QImage nullImage;
+    std::vector<std::pair<const char *, QPaintDevice *>> devices = {{"null image", &nullImage}, {"no device", nullptr}};
+    for (const auto &[name, device] : devices) {
+        SCOPED_TRACE(name);
+        PainterGraphics g(device);
+        g.TextSize(14);
+        EXPECT_EQ(g.Width(), 0);
+        EXPECT_EQ(g.Height(), 0);
+        EXPECT_EQ(g.TextHeight(), onPaper.TextHeight());
+        EXPECT_EQ(g.StringWidth(QStringLiteral("Sales")), onPaper.StringWidth(QStringLiteral("Sales")));
+        EXPECT_GT(g.StringWidth(QStringLiteral("Sales")), 0);
+        EXPECT_FALSE(g.TextFont().isEmpty());
+        g.FillRect(0, 0, 10, 10);
+        g.DrawRect(0, 0, 10, 10);
+        g.DrawLine(0, 0, 10, 7);
+        g.FillOval(0, 0, 10, 10);
+        g.FillPolygon({0, 0, 0, 10, 0, 5, 9});
+        g.DrawString(QStringLiteral("Sales"), 0, 10, 0, false);
+    }
+    EXPECT_TRUE(nullImage.isNull());
+}
+
+TEST(PainterGraphicsExtremes, AnyIntArgumentIsSafe)
+{
+    enum class Expect { Untouched, Covered, Anything };
+    struct Case
+    {
+        const char *name;
+        int pen;
+        int textSize;
+        std::function<void(Graphics &)> draw;
+        Expect expect;
+    };
+    const int big = 1000000000;
+    const std::vector<Case> cases = {
+        {"fill from INT_MIN", 1, 12, [](Graphics &g) { g.FillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, Expect::Untouched},
+        {"fill at INT_MAX", 1, 12, [](Graphics &g) { g.FillRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX); }, Expect::Untouched},
+        {"fill over everything", 1, 12, [](Graphics &g) { g.FillRect(-5, -5, INT_MAX, INT_MAX); }, Expect::Covered},
+        {"outline far away", INT_MAX, 12, [](Graphics &g) { g.DrawRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, Expect::Untouched},
+        {"outline with INT_MIN pen", INT_MIN, 12, [](Graphics &g) { g.DrawRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, Expect::Untouched},
+        {"outline round the device, huge pen", INT_MAX, 12, [](Graphics &g) { g.DrawRect(-10, -10, INT_MAX, INT_MAX); }, Expect::Covered},
+        {"slanted line, huge pen", INT_MAX, 12, [](Graphics &g) { g.DrawLine(INT_MIN, INT_MAX, INT_MAX, INT_MIN); }, Expect::Anything},
+        {"slanted line wider than the device", INT_MAX, 12, [=](Graphics &g) { g.DrawLine(-big, -big, big, big); }, Expect::Covered},
+        {"slanted line far off", 3, 12, [](Graphics &g) { g.DrawLine(INT_MIN, INT_MIN, INT_MIN + 7, INT_MAX); }, Expect::Untouched},
+        {"straight line, huge pen", INT_MAX, 12, [](Graphics &g) { g.DrawLine(INT_MIN, -3, INT_MAX, -3); }, Expect::Covered},
+        {"oval far away", 1, 12, [](Graphics &g) { g.FillOval(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, Expect::Untouched},
+        {"oval covering the device", 1, 12, [=](Graphics &g) { g.FillOval(-big, -big, 2 * big, 2 * big); }, Expect::Covered},
+        {"device in the corner outside a huge oval", 1, 12, [](Graphics &g) { g.FillOval(0, 0, INT_MAX, INT_MAX); }, Expect::Untouched},
+        {"polygon round the device", 1, 12,
+         [](Graphics &g) { g.FillPolygon({0, INT_MIN, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX}); },
+         Expect::Covered},
+        {"polygon far off", 1, 12, [](Graphics &g) { g.FillPolygon({0, INT_MIN, INT_MIN, INT_MIN, INT_MAX, INT_MIN + 5, 0}); }, Expect::Untouched},
+        {"text far away", 1, 12,
+         [](Graphics &g) {
+             g.DrawString(QStringLiteral("abc"), INT_MIN, INT_MIN, 0, false);
+             g.DrawString(QStringLiteral("abc"), INT_MAX, INT_MAX, INT_MAX, false);
+             g.DrawString(QStringLiteral("abc"), 2, INT_MAX, INT_MIN, false);
+             g.DrawString(QStringLiteral("abc"), INT_MIN, 10, 0, false);
+         },
+         Expect::Untouched},
+        {"text many lines above", 1, 12,
+         [](Graphics &g) { g.DrawString(QStringLiteral("x\r").repeated(20000), 0, INT_MIN, 0, false); }, Expect::Untouched},
+        {"text size 0", 1, 0, [](Graphics &g) { g.DrawString(QStringLiteral("Sales"), 0, 15, 30, false); }, Expect::Anything},
+        {"text size INT_MIN", 1, INT_MIN, [](Graphics &g) { g.DrawString(QStringLiteral("Sales"), 0, 15, 30, false); }, Expect::Anything},
+        {"text size INT_MAX", 1, INT_MAX, [](Graphics &g) { g.DrawString(QStringLiteral("Sales"), -5, 15, 1, false); }, Expect::Anything},
+        {"wrap of one pixel", 1, 12, [](Graphics &g) { g.DrawString(QStringLiteral("Sales 2024"), 0, 12, 1, false); }, Expect::Anything},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = paper(30, 20);
+        {
+            PainterGraphics g(&image);
+            g.ForeColor(QColor::fromRgb(kInk));
+            g.PenWidth(c.pen);
+            g.PenHeight(c.pen);
+            g.TextSize(c.textSize);
+            c.draw(g);
+            EXPECT_GT(g.TextHeight(), 0);
+            EXPECT_GE(g.StringHeight(QStringLiteral("Sales\rSales"), 1), 2 * g.TextHeight());
+            EXPECT_GE(g.StringWidth(QStringLiteral("Sales")), 0);
+        }
+        ASSERT_EQ(image.size(), QSize(30, 20));
+        if (c.expect == Expect::Untouched) {
+            EXPECT_TRUE(inked(image).isEmpty());
+        } else if (c.expect == Expect::Covered) {
+            EXPECT_TRUE(inkedExactly(image, QRegion(0, 0, 30, 20)));
+        }
+    }
+}
+
+TEST(ControlSurface, SettingsCarryOverFromOneUseToTheNext)
+{
+    ControlSurface surface;
+    surface.resize(QSize(12, 12));
+    {
+        const auto g = surface.open();
+        ASSERT_TRUE(g);
+        g->ForeColor(QColor::fromRgb(kInk));
+        g->PenWidth(3);
+        g->PenHeight(3);
+        g->TextSize(30);
+    }
+    {
+        const auto g = surface.open();
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->TextSize(), 30);
+        g->FillRect(0, 0, 12, 12);
+        g->ForeColor(QColor::fromRgb(kPaper));
+        g->DrawLine(2, 4, 6, 4);
+    }
+    EXPECT_TRUE(inkedExactly(surface.image().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                             QRegion(0, 0, 12, 12).subtracted(QRegion(2, 4, 7, 3))));
+
+    // A context of its own starts from black, whatever the surface holds.
+    QImage image = paper(4, 4);
+    PainterGraphics(&image).FillRect(0, 0, 4, 4);
+    EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
+}
+
+TEST(ControlSurface, ResizingKeepsTheContentAtTheTopLeft)
+{
+    ControlSurface surface;
+    surface.resize(QSize(10, 8));
+    {
+        const auto g = surface.open();
+        g->ForeColor(QColor::fromRgb(kInk));
+        g->FillRect(0, 0, 10, 8);
+    }
+    surface.resize(QSize(20, 15));
+    const QImage &grown = surface.image();
+    ASSERT_EQ(grown.size(), QSize(20, 15));
+    EXPECT_EQ(grown.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(grown.pixel(0, 0), kInk);
+    EXPECT_EQ(grown.pixel(9, 7), kInk);
+    EXPECT_EQ(qAlpha(grown.pixel(10, 7)), 0);
+    EXPECT_EQ(qAlpha(grown.pixel(9, 8)), 0);
+
+    surface.resize(QSize(4, 3));
+    EXPECT_EQ(surface.image().size(), QSize(4, 3));
+    EXPECT_EQ(surface.image().pixel(3, 2), kInk);
+
+    surface.resize(QSize(0, 0));
+    EXPECT_TRUE(surface.image().isNull());
+    EXPECT_EQ(surface.open(), nullptr);
+}
+
+} // namespace
