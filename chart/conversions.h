@@ -19,26 +19,35 @@ inline constexpr QChar lineSeparator = QChar(13);
 QStringList fields(const QString &text, QChar sep = QLatin1Char(','));
 int fieldCount(const QString &text, QChar sep = QLatin1Char(','));
 
-// Reads a number in the chart's notation: an optional leading minus, digits,
-// an optional full stop and more digits ("-12.5", "7", ".5"). Blanks around
-// the number are ignored. Anything else (a word, an exponent, "nan", "--5",
-// an empty field) reads as 0. Too many digits for a double read as the
-// largest finite double of that sign, never as an infinity.
+// Reads a number in the chart's notation: an optional leading minus (or plus),
+// digits, an optional full stop and more digits ("-12.5", "7", ".5", "5.").
+// Blanks (spaces and tabs) around the number are ignored. Anything else (a
+// word, an exponent, "nan", "--5", "1,5", an empty field) reads as 0. Too many
+// digits for a double read as the largest finite double of that sign, never
+// as an infinity; digits too small for one read as 0. The result is never
+// -0, infinite or NaN, and does not depend on the locale.
 double toNumber(const QString &field);
-// Every field of a comma-separated series text, read as above.
+// Every field of a comma-separated series text, read as above. The text is
+// split once, so this is linear in the length of the text.
 QList<double> numbers(const QString &text);
 
 // Plain number text: integers in plain decimal ("-12"), doubles in their
-// shortest round-trip form (5.4 gives "5.4").
+// shortest round-trip form (5.4 gives "5.4", 25.0 gives "25"). Doubles from
+// 1e-7 up to 1e21 in magnitude are written without an exponent; beyond that
+// range the exponent form ("1e+21") keeps the text short. -0 gives "0";
+// non-finite values give "inf", "-inf" or "nan".
 QString plainText(qint64 value);
 QString plainText(double value);
 
 // Number text by mask, e.g. "-###,###.##": "#" a digit that shows no leading
 // or trailing zero, "," groups the integer digits by threes, the number of
-// "#" after "." is the most decimals shown (the value is rounded to them), a
-// leading "-" is where a negative value's sign goes. Integer digits beyond the
-// mask's positions are shown in full. A zero integer part shows as "0"
-// (0.25 gives "0.25", 0 gives "0").
+// "#" after "." is the most decimals shown (the value is rounded to them,
+// halves away from zero, as its shortest decimal text reads), a leading "-"
+// is where a negative value's sign goes. Integer digits beyond the mask's
+// positions are shown in full. A zero integer part shows as "0" (0.25 gives
+// "0.25", 0 gives "0"); a value that rounds to 0 shows no sign. A negative
+// value keeps its minus even under a mask without "-", so no label misleads.
+// Non-finite values give their plain text.
 QString formatMask(double value, const QString &mask);
 
 // Rounding to the nearest whole number, halves away from zero.
