@@ -44,6 +44,9 @@ bool Graphlet::visibleFlag() const
 
 void Graphlet::drawOnOwnSurface(const std::function<void(Graphics *)> &draw)
 {
+    // A widget that has never been shown gets no resize events, yet a chart
+    // in a hidden or headless window must still draw at its current size.
+    surface_.resize(size());
     {
         const std::unique_ptr<PainterGraphics> g = surface_.open();
         draw(g.get());

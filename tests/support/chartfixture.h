@@ -5,6 +5,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
+
+// Lets GoogleTest print a QString that fails a comparison as its text.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A Graphlet with the protected steps of a draw opened up for tests.
 class TestChart : public Graphlet

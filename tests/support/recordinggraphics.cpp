@@ -1,5 +1,7 @@
 #include "recordinggraphics.h"
 
+#include "conversions.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,7 +19,7 @@ QStringList textLines(const QString &text)
 
 int RecordingGraphics::TextHeight() const
 {
-    return textSize_ + textSize_ / 4;
+    return conv::saturate(qint64(textSize_) + textSize_ / 4);
 }
 
 double RecordingGraphics::StringWidth(const QString &text) const
@@ -30,12 +32,12 @@ double RecordingGraphics::StringWidth(const QString &text) const
 
 int RecordingGraphics::StringHeight(const QString &text, int wrapWidth) const
 {
-    int lines = 0;
+    qint64 lines = 0;
     for (const QString &line : textLines(text)) {
         const double width = double(line.size()) * textSize_ / 2.0;
-        lines += wrapWidth > 0 ? std::max(1, int(std::ceil(width / wrapWidth))) : 1;
+        lines += wrapWidth > 0 ? std::max(1, conv::toPixel(std::ceil(width / wrapWidth))) : 1;
     }
-    return lines * TextHeight();
+    return conv::toPixel(double(lines) * TextHeight());
 }
 
 void RecordingGraphics::DrawString(const QString &text, int x, int y, int wrapWidth, bool condense)
