@@ -1,4 +1,105 @@
+// The bar chart: one group of bars per series, bar j of every group in
+// palette colour j, rising from the zero row for positive values and hanging
+// below it for negative ones. All shadows go down first so that no shadow
+// covers a neighbouring bar; value labels come last so that no bar covers a
+// label.
+
 #include "graphlet.h"
 
-void Graphlet::barChart(Graphics &) {}
-void Graphlet::barChartBar(Graphics &, int, double, int, const QColor &, bool) {}
+#include "conversions.h"
+#include "scale.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace {
+
+// Room a legend at the left takes from the plot; legends elsewhere take
+// their room from the right or bottom edge instead.
+int leftLegendRoom(const Graphlet &chart)
+{
+    return chart.legendShow && chart.legendLocation == 2 ? chart.legendWidth : 0;
+}
+
+} // namespace
+
+void Graphlet::barChart(Graphics &g)
+{
+    calcChartScale(g);
+    drawRules(g);
+
+    const int n = conv::saturate(std::max<qsizetype>(series.size() - 1, 0));
+    // Each text is split once here and both passes read the numbers from it.
+    QList<QList<double>> values;
+    values.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        values.append(conv::numbers(series.at(i)));
+
+    const int slotCount = conv::saturate(qint64(n) * valueCount + n + 1);
+    // valueCount is a public member a caller may have spoilt; with no slots
+    // there is no width to lay bars out in.
+    if (slotCount > 0) {
+        const double bw = double(chartWidth) / slotCount;
+        const int barWidth = conv::toPixel(bw);
+        const double plotLeft = (bw + marginLeft) + leftLegendRoom(*this);
+
+        int x = conv::toPixel(plotLeft);
+        for (const QList<double> &group : values) {
+            for (const double v : group) {
+                barChartBar(g, x, v, barWidth, shadowColor, true);
+                x = conv::toPixel(bw + x);
+            }
+            x = conv::toPixel(bw + x);
+        }
+
+        int start = conv::toPixel(plotLeft);
+        for (int i = 1; i <= n; ++i) {
+            x = start;
+            int j = 0;
+            for (const double v : values.at(i - 1)) {
+                barChartBar(g, x, v, barWidth, getPaletteColor(++j), false);
+                x = conv::toPixel(bw + x);
+            }
+            if (labelSeries) {
+                // In doubles: a saturated x minus a negative start leaves int.
+                const int centre = conv::toPixel(start + (double(x) - start) / 2);
+                g.ForeColor(titleColor);
+                const int y = getSeriesLabelLocation(g);
+                drawCenteredString(captions.value(i), centre, y, g);
+            }
+            start = conv::toPixel(bw + x);
+        }
+    }
+
+    drawValueLabels(g);
+}
+
+void Graphlet::barChartBar(Graphics &g, int x, double value, int width, const QColor &color, bool shadow)
+{
+    const ValueScale scale{max, min, chartHeight, yzero};
+    int h = conv::toPixel(scale.extent(value));
+    int top = value < 0 ? conv::saturate(qint64(yzero) + 1) : conv::saturate(qint64(yzero) - h);
+
+    if (shadow) {
+        x = conv::saturate(qint64(x) + shadowSize);
+        width = conv::saturate(qint64(width) + shadowSize);
+        if (value < 0) {
+            h = conv::saturate(qint64(h) + shadowSize);
+        } else {
+            top = conv::saturate(qint64(top) + shadowSize);
+            h = conv::saturate(qint64(h) - shadowSize);
+            if (h < 1)
+                h = 0;
+        }
+    }
+
+    g.ForeColor(color);
+    g.FillRect(x, top, width, h);
+
+    if (labelValues && !shadow) {
+        const int px = conv::toPixel(x + width / 2.0);
+        const int py = labelLocationTop(value, top, conv::saturate(qint64(top) + h), g.TextHeight());
+        addValueLabel(value, px, py);
+    }
+}

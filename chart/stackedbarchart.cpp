@@ -1,5 +1,173 @@
+// The stacked-bar chart: one bar per series, one segment per value, positive
+// segments stacked up from the zero row and negative ones down from it. Each
+// segment's shadow strips go down right before the segment, so the next
+// segment of the same bar covers the part of a strip that would show through
+// it; value labels come last so that no segment covers a label.
+
 #include "graphlet.h"
 
-void Graphlet::stackedBarChart(Graphics &) {}
-int Graphlet::stackedBarChartBar(Graphics &, int, int, int, int, int, const QColor &) { return 0; }
-void Graphlet::stackedBarChartSeriesValue(Graphics &, const QString &, int) {}
+#include "conversions.h"
+#include "scale.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Room a legend at the left takes from the plot; legends elsewhere take
+// their room from the right or bottom edge instead.
+int leftLegendRoom(const Graphlet &chart)
+{
+    return chart.legendShow && chart.legendLocation == 2 ? chart.legendWidth : 0;
+}
+
+// Sums of values near the largest double would become infinite; a total
+// shown as "inf" and placed at an infinite row helps nobody, so the sum stops
+// at the largest finite double of its sign.
+double finiteSum(double a, double b)
+{
+    const double sum = a + b;
+    return std::isinf(sum) ? std::copysign(std::numeric_limits<double>::max(), sum) : sum;
+}
+
+} // namespace
+
+void Graphlet::stackedBarChart(Graphics &g)
+{
+    calcChartScale(g);
+    drawRules(g);
+
+    const int n = conv::saturate(std::max<qsizetype>(series.size() - 1, 0));
+    const double bw = chartWidth / (2.0 * n + 1);
+    const int barWidth = conv::toPixel(bw);
+    const int off = leftLegendRoom(*this);
+    const int firstCentre = conv::toPixel(1.5 * bw + marginLeft + off);
+
+    int x = conv::toPixel(bw + marginLeft + off);
+    for (int i = 1; i <= n; ++i) {
+        log(QStringLiteral(" :: >>> Series: ") + conv::plainText(qint64(i)) + QStringLiteral(" of ")
+            + conv::plainText(qint64(n)));
+        int positiveTop = conv::saturate(qint64(yzero) + 1);
+        int negativeTop = positiveTop;
+        int j = 0;
+        for (const double v : conv::numbers(series.at(i))) {
+            const int h = stackedBarChartBar(g, x, conv::toPixel(v), positiveTop, negativeTop, barWidth,
+                                             getPaletteColor(++j));
+            // The direction follows the value itself, not its whole part, so
+            // -0.4 counts as negative even though its segment has no height.
+            if (v < 0)
+                negativeTop = conv::saturate(qint64(negativeTop) + h);
+            else
+                positiveTop = conv::saturate(qint64(positiveTop) - h);
+        }
+        x = conv::toPixel(x + 2 * bw);
+    }
+
+    if (labelSeries) {
+        const int y = getSeriesLabelLocation(g);
+        g.ForeColor(titleColor);
+        int cx = firstCentre;
+        for (qsizetype i = 1; i < captions.size(); ++i) {
+            drawCenteredString(captions.at(i), cx, y, g);
+            cx = conv::toPixel(cx + 2 * bw);
+        }
+    }
+
+    if (seriesValues) {
+        g.ForeColor(titleColor);
+        int cx = firstCentre;
+        for (int i = 1; i <= n; ++i) {
+            stackedBarChartSeriesValue(g, series.at(i), cx);
+            cx = conv::toPixel(cx + 2 * bw);
+        }
+    }
+
+    drawValueLabels(g);
+}
+
+int Graphlet::stackedBarChartBar(Graphics &g, int x, int value, int positiveTop, int negativeTop, int width,
+                                 const QColor &color)
+{
+    const ValueScale scale{max, min, chartHeight, yzero};
+    const int h = conv::toPixel(scale.extent(value));
+    const int top = value < 0 ? conv::saturate(qint64(negativeTop) + 1)
+                              : conv::saturate(qint64(positiveTop) - h - 1);
+    const int bottom = conv::saturate(qint64(top) + h);
+
+    if (shadowSize > 0) {
+        g.ForeColor(shadowColor);
+        int stripTop = top;
+        qint64 rows = h;
+        if (value > 0) {
+            stripTop = conv::saturate(qint64(top) + shadowSize);
+            // The strip stops on the row above the zero row, where the
+            // negative part of the bar begins.
+            if (qint64(yzero) < qint64(stripTop) + h)
+                rows = std::max<qint64>(qint64(yzero) - stripTop, 0);
+        }
+        if (rows > 0)
+            g.FillRect(conv::saturate(qint64(x) + width), stripTop, shadowSize, conv::saturate(rows));
+        if (value < 0)
+            g.FillRect(conv::saturate(qint64(x) + shadowSize), bottom, width, shadowSize);
+    }
+
+    g.ForeColor(color);
+    g.FillRect(x, top, width, h);
+
+    QString suffix;
+    if (labelValues) {
+        if (value != 0 || showZeroValues) {
+            const int textHeight = g.TextHeight();
+            const int px = conv::toPixel(x + width / 2.0);
+            const int py = labelLocationTop(value, top, bottom, textHeight);
+            addValueLabel(value, px, py);
+            suffix = QStringLiteral(" : LTop: ") + conv::plainText(qint64(py)) + QStringLiteral(" w LHt: ")
+                + conv::plainText(qint64(textHeight));
+        } else {
+            suffix = QStringLiteral(": Zero value so not showing.");
+        }
+    }
+    log(QStringLiteral(" :: Stacked Bar value: ") + conv::plainText(qint64(value)) + QStringLiteral(" (")
+        + conv::plainText(qint64(top)) + QStringLiteral(" to ") + conv::plainText(qint64(bottom))
+        + QStringLiteral(")") + suffix);
+    return h;
+}
+
+void Graphlet::stackedBarChartSeriesValue(Graphics &g, const QString &values, int x)
+{
+    double positive = 0;
+    double negative = 0;
+    double total = 0;
+    for (const double v : conv::numbers(values)) {
+        if (v >= 0)
+            positive = finiteSum(positive, v);
+        else
+            negative = finiteSum(negative, v);
+        total = finiteSum(total, v);
+    }
+
+    const ValueScale scale{max, min, chartHeight, yzero};
+    int y = 0;
+    switch (seriesValueLocation) {
+    case 1:
+        y = conv::saturate(qint64(g.TextHeight()) + 2);
+        break;
+    case 2:
+        y = conv::toPixel(yzero - scale.extent(positive));
+        break;
+    case 3:
+        y = conv::toPixel(yzero + scale.extent(negative) + g.TextHeight());
+        break;
+    case 4:
+        y = chartHeight;
+        break;
+    default:
+        // Unknown codes put the total on the top edge.
+        break;
+    }
+
+    drawCenteredString(conv::plainText(total), conv::saturate(qint64(x) + 1), y, g);
+}
