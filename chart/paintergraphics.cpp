@@ -420,19 +420,19 @@ void PainterGraphics::useAntialiasing(bool on)
 
 void PainterGraphics::useTextPen()
 {
-    if (painterKnown_ && !penNone_ && penColor_ == state_->foreColor)
+    if (penKnown_ && !penNone_ && penColor_ == state_->foreColor)
         return;
     painter_.setPen(state_->foreColor);
-    painterKnown_ = true;
+    penKnown_ = true;
     penNone_ = false;
     penColor_ = state_->foreColor;
 }
 
 void PainterGraphics::useShapeFill()
 {
-    if (!painterKnown_ || !penNone_) {
+    if (!penKnown_ || !penNone_) {
         painter_.setPen(Qt::NoPen);
-        painterKnown_ = true;
+        penKnown_ = true;
         penNone_ = true;
     }
     if (!brushKnown_ || brushColor_ != state_->foreColor) {

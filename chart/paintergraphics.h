@@ -10,7 +10,6 @@
 #include <deque>
 
 class QPaintDevice;
-class QRectF;
 
 // The settings a drawing context keeps between calls.
 struct GraphicsState
@@ -103,7 +102,7 @@ private:
     mutable double measuredWidth_ = 0;
 
     // What is set on the painter, so that only changes reach it.
-    bool painterKnown_ = false;
+    bool penKnown_ = false;
     bool penNone_ = false;
     QColor penColor_;
     bool brushKnown_ = false;
