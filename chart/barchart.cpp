@@ -13,17 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Room a legend at the left takes from the plot; legends elsewhere take
-// their room from the right or bottom edge instead.
-int leftLegendRoom(const Graphlet &chart)
-{
-    return chart.legendShow && chart.legendLocation == 2 ? chart.legendWidth : 0;
-}
-
-} // namespace
-
 void Graphlet::barChart(Graphics &g)
 {
     calcChartScale(g);
@@ -42,7 +31,7 @@ void Graphlet::barChart(Graphics &g)
     if (slotCount > 0) {
         const double bw = double(chartWidth) / slotCount;
         const int barWidth = conv::toPixel(bw);
-        const double plotLeft = (bw + marginLeft) + leftLegendRoom(*this);
+        const double plotLeft = (bw + marginLeft) + leftLegendRoom();
 
         int x = conv::toPixel(plotLeft);
         for (const QList<double> &group : values) {

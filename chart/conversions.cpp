@@ -281,4 +281,10 @@ int saturate(qint64 value)
     return int(value);
 }
 
+double finiteSum(double a, double b)
+{
+    const double sum = a + b;
+    return std::isinf(sum) ? std::copysign(std::numeric_limits<double>::max(), sum) : sum;
+}
+
 } // namespace conv

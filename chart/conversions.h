@@ -61,4 +61,8 @@ int toPixel(double value);
 // 64 bits and brought back through here, so no sum of properties overflows.
 int saturate(qint64 value);
 
+// a + b, stopping at the largest finite double of the sum's sign: a total
+// shown as "inf" and placed at an infinite row helps nobody.
+double finiteSum(double a, double b);
+
 } // namespace conv

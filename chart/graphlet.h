@@ -197,6 +197,11 @@ protected:
     virtual void addValueLabel(double value, int x, int y);
     virtual void barChartBar(Graphics &g, int x, double value, int width, const QColor &color, bool shadow);
 
+    // The room a legend at the left takes from the plot: every renderer, the
+    // rules and the margin outline shift right by it. Legends on the other
+    // sides take their room from the right or bottom edge instead.
+    virtual int leftLegendRoom() const;
+
     // One debug-log line: the control's name, then message.
     virtual void log(const QString &message) const;
     // The own visibility flag: set unless the control was explicitly hidden,
@@ -223,6 +228,19 @@ private:
     // Runs draw on the control's own surface, then schedules a repaint. draw
     // gets null while the control has no pixels.
     void drawOnOwnSurface(const std::function<void(Graphics *)> &draw);
+
+    // The last series total the line chart worked out. Every node of a
+    // position draws the same total, and reading a long series again for each
+    // of its nodes would make the chart quadratic in its values. Holding the
+    // text keeps its buffer alive, so the same buffer means the same text.
+    struct LineTotal
+    {
+        QString text;
+        double highest = 0;
+        double lowest = 0;
+        double sum = 0;
+    };
+    LineTotal lastLineTotal_;
 
     ControlSurface surface_;
     bool opened_ = false;

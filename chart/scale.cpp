@@ -45,6 +45,11 @@ double roundStep(double step)
 
 } // namespace
 
+int Graphlet::leftLegendRoom() const
+{
+    return legendShow && legendLocation == 2 ? legendWidth : 0;
+}
+
 void Graphlet::calcChartScale(Graphics &g)
 {
     chartWidth = conv::saturate(qint64(g.Width()) - marginLeft - marginRight);
@@ -111,8 +116,7 @@ void Graphlet::drawRules(Graphics &g)
         return;
 
     const QString mask = max - min < 5 ? QStringLiteral("-#.##") : QStringLiteral("-###");
-    const qint64 offset = legendShow && legendLocation == 2 ? legendWidth : 0;
-    const int left = conv::saturate(qint64(marginLeft) + offset);
+    const int left = conv::saturate(qint64(marginLeft) + leftLegendRoom());
     const int ruleWidth = rules == 1 ? conv::toPixel(chartWidth * 0.03) : conv::saturate(qint64(chartWidth) - 1);
 
     g.ForeColor(titleColor);

@@ -15,26 +15,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// Room a legend at the left takes from the plot; legends elsewhere take
-// their room from the right or bottom edge instead.
-int leftLegendRoom(const Graphlet &chart)
-{
-    return chart.legendShow && chart.legendLocation == 2 ? chart.legendWidth : 0;
-}
-
-// Sums of values near the largest double would become infinite; a total
-// shown as "inf" and placed at an infinite row helps nobody, so the sum stops
-// at the largest finite double of its sign.
-double finiteSum(double a, double b)
-{
-    const double sum = a + b;
-    return std::isinf(sum) ? std::copysign(std::numeric_limits<double>::max(), sum) : sum;
-}
-
-} // namespace
-
 void Graphlet::stackedBarChart(Graphics &g)
 {
     calcChartScale(g);
@@ -43,7 +23,7 @@ void Graphlet::stackedBarChart(Graphics &g)
     const int n = conv::saturate(std::max<qsizetype>(series.size() - 1, 0));
     const double bw = chartWidth / (2.0 * n + 1);
     const int barWidth = conv::toPixel(bw);
-    const int off = leftLegendRoom(*this);
+    const int off = leftLegendRoom();
     const int firstCentre = conv::toPixel(1.5 * bw + marginLeft + off);
 
     int x = conv::toPixel(bw + marginLeft + off);
@@ -143,10 +123,10 @@ void Graphlet::stackedBarChartSeriesValue(Graphics &g, const QString &values, in
     double total = 0;
     for (const double v : conv::numbers(values)) {
         if (v >= 0)
-            positive = finiteSum(positive, v);
+            positive = conv::finiteSum(positive, v);
         else
-            negative = finiteSum(negative, v);
-        total = finiteSum(total, v);
+            negative = conv::finiteSum(negative, v);
+        total = conv::finiteSum(total, v);
     }
 
     const ValueScale scale{max, min, chartHeight, yzero};
