@@ -1,3 +1,168 @@
+// The pie chart, drawn from the first series alone: each value one slice in
+// the palette colour of its position. The pie lays itself out on the
+// control's own size, also on a larger picture or page, and labels every
+// slice whether or not value labels are switched on.
+
 #include "graphlet.h"
 
-void Graphlet::pieChart(Graphics &) {}
+#include "conversions.h"
+
+#include <QList>
+#include <QPoint>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The pie's own turn: its pi is 3.1415926, not the full-precision constant.
+constexpr double kPi = 3.1415926;
+constexpr double kTurn = kPi * 2;
+
+// Positions on the circle are value positions on the scale 0 to total.
+// Angle 0 is straight below the centre, and angles grow counter-clockwise on
+// the screen.
+struct PieGeometry
+{
+    int cx = 0;
+    int cy = 0;
+    int d = 0;
+    int total = 0;
+
+    double angle(double position) const
+    {
+        const double a = kTurn * position / total;
+        // Positions near the largest double overflow the product; a whole
+        // number of turns more or less is the same angle.
+        return std::isfinite(a) ? a : kTurn * std::fmod(position, total) / total;
+    }
+
+    QPoint point(double position) const
+    {
+        const double a = angle(position);
+        return {conv::toPixel(cx + std::sin(a) * d / 2), conv::toPixel(cy + std::cos(a) * d / 2)};
+    }
+};
+
+} // namespace
+
+void Graphlet::pieChart(Graphics &g)
+{
+    qint64 right = 0;
+    qint64 left = 0;
+    qint64 bottom = 0;
+    qint64 top = 0;
+    if (legendShow) {
+        switch (legendLocation) {
+        case 1:
+            right = legendWidth;
+            break;
+        case 2:
+            left = legendWidth;
+            break;
+        case 3:
+            bottom = legendHeight;
+            break;
+        case 4:
+            top = legendHeight;
+            break;
+        default:
+            break;
+        }
+    }
+    chartWidth = conv::saturate(qint64(width()) - marginLeft - marginRight - right - left);
+    chartHeight = conv::saturate(qint64(height()) - marginTop - marginBottom - bottom - top);
+
+    const QList<double> values = conv::numbers(series.value(1));
+    const int count = conv::saturate(values.size());
+    double vmax = 0;
+    int total = 0;
+    for (const double v : values) {
+        vmax = std::max(vmax, v);
+        total = conv::toPixel(double(total) + v);
+    }
+
+    PieGeometry pie;
+    pie.cx = conv::toPixel(chartWidth / 2.0 + marginLeft + left);
+    pie.cy = conv::toPixel(marginTop + chartHeight / 2.0 + top);
+    pie.d = conv::saturate(std::min(qint64(chartWidth) - 20, qint64(chartHeight) - 20));
+    pie.total = total;
+    const int k = conv::toPixel(vmax);
+    const int d = pie.d;
+
+    // A plot under 20 pixels leaves no room for a circle.
+    if (d <= 0)
+        return;
+
+    const int corner = conv::toPixel(pie.cx - d / 2.0);
+    const int cornerY = conv::toPixel(pie.cy - d / 2.0);
+    if (shadowSize > 0) {
+        g.ForeColor(shadowColor);
+        g.FillOval(conv::saturate(qint64(corner) + shadowSize), conv::saturate(qint64(cornerY) + shadowSize), d, d);
+    }
+    if (!useColoredValues) {
+        g.ForeColor(chartColor);
+        g.FillOval(corner, cornerY, d, d);
+    }
+
+    g.PenWidth(chartLineWidth);
+    g.PenHeight(chartLineWidth);
+    g.ForeColor(titleColor);
+
+    // Values that add up to 0 give no angles, and a largest value below 1
+    // gives no arc scale: such a pie is the discs alone.
+    if (total == 0 || k == 0)
+        return;
+
+    const double scale = double(d) / k;
+    // Arc samples step through t = value position × scale. Where one step of
+    // t moves less than a pixel along the circle, consecutive samples land on
+    // the same pixel and would be dropped anyway, so the walk strides over
+    // them: the whole pie then costs about pi × d samples plus one per slice,
+    // however large the values. Each slice is capped as well, since saturated
+    // sums can leave t0 and t1 far apart, and by the surface too, since a
+    // circle far larger than the surface shows only a nearly straight piece.
+    const qint64 stride = std::max<qint64>(1, qint64(std::floor(std::fabs(double(total)) / (kPi * k))));
+    const qint64 maxSamples = 4 * std::min<qint64>(d, qint64(g.Width()) + g.Height()) + 8;
+
+    int cum = 0;
+    QList<int> vertices;
+    for (int i = 1; i <= count; ++i) {
+        const double v = values.at(i - 1);
+        if (useColoredValues) {
+            vertices = {0, pie.cx, pie.cy};
+            const qint64 t0 = conv::toPixel(cum * scale);
+            const qint64 t1 = conv::toPixel((cum + v) * scale);
+            const qint64 sliceStride = std::max(stride, (t1 - t0) / maxSamples + 1);
+            QPoint previous(-1, -1);
+            const auto sample = [&](qint64 t) {
+                const QPoint p = pie.point(double(t) / scale);
+                if (p != previous) {
+                    vertices << p.x() << p.y();
+                    previous = p;
+                }
+            };
+            for (qint64 t = t0; t <= t1; t += sliceStride)
+                sample(t);
+            if (t1 >= t0 && (t1 - t0) % sliceStride != 0)
+                sample(t1);
+
+            const QPoint end = i == count ? QPoint(pie.cx, conv::toPixel(pie.cy + d / 2.0)) : pie.point(cum + v);
+            vertices << end.x() << end.y();
+            g.ForeColor(getPaletteColor(i));
+            g.FillPolygon(vertices);
+        } else {
+            const QPoint end = pie.point(v + cum);
+            g.DrawLine(pie.cx, pie.cy, end.x(), end.y());
+        }
+
+        const double a = pie.angle(v / 2 + cum);
+        const double lx = pie.cx + std::sin(a) * d / 3;
+        const double ly = pie.cy + std::cos(a) * d / 3 + g.TextHeight() / 2.0;
+        addValueLabel(v, conv::toPixel(lx), conv::toPixel(ly));
+
+        cum = conv::toPixel(double(cum) + v);
+    }
+
+    drawValueLabels(g);
+}
