@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QRectF>
+#include <QStaticText>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -75,6 +76,32 @@ void appendArc(QPolygonF &out, QPointF c, QPointF e1, QPointF e2, double from, d
     }
 }
 
+// Liang-Barsky clipping of the segment a-b to rect; false when nothing of it
+// lies inside.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &rect)
+{
+    const QPointF d = b - a;
+    double enter = 0;
+    double leave = 1;
+    const auto edge = [&](double denominator, double numerator) {
+        if (denominator == 0)
+            return numerator >= 0;
+        const double t = numerator / denominator;
+        if (denominator > 0)
+            leave = std::min(leave, t);
+        else
+            enter = std::max(enter, t);
+        return enter <= leave;
+    };
+    if (!edge(-d.x(), a.x() - rect.left()) || !edge(d.x(), rect.right() - a.x()) || !edge(-d.y(), a.y() - rect.top())
+        || !edge(d.y(), rect.bottom() - a.y()))
+        return false;
+    const QPointF from = a;
+    a = from + enter * d;
+    b = from + leave * d;
+    return true;
+}
+
 // Sutherland-Hodgman clipping to a rectangle. Inside the rectangle it keeps
 // the winding number of every point, so the filled area there is unchanged
 // whatever the fill rule; the edges it adds run along the rectangle, outside
@@ -112,6 +139,31 @@ QPolygonF clipToRect(QPolygonF shape, const QRectF &rect)
     clipEdge([top](const QPointF &p) { return p.y() >= top; }, atY(top));
     clipEdge([bottom](const QPointF &p) { return p.y() <= bottom; }, atY(bottom));
     return shape;
+}
+
+// True when the polygon of points (in FillPolygon's layout) has no area, so
+// that filling it would change no pixel: a pie slice thinner than a pixel
+// comes out as such a sliver, and a pie of thousands of them would otherwise
+// spend its time rasterizing nothing. The shoelace sum is exact in 64 bits for
+// coordinates of up to 2^25; polygons reaching further are simply filled.
+bool enclosesNothing(const QList<int> &points, qsizetype vertices)
+{
+    constexpr qint64 kExactReach = qint64(1) << 25;
+    qint64 twiceArea = 0;
+    const qint64 x0 = points[1];
+    const qint64 y0 = points[2];
+    qint64 px = 0;
+    qint64 py = 0;
+    for (qsizetype i = 1; i < vertices; ++i) {
+        const qint64 x = qint64(points[1 + 2 * i]) - x0;
+        const qint64 y = qint64(points[2 + 2 * i]) - y0;
+        if (std::abs(x) >= kExactReach || std::abs(y) >= kExactReach)
+            return false;
+        twiceArea += px * y - py * x;
+        px = x;
+        py = y;
+    }
+    return twiceArea == 0;
 }
 
 } // namespace
@@ -203,7 +255,7 @@ void PainterGraphics::DrawString(const QString &text, int x, int y, int wrapWidt
         if (baseline - font.ascent >= height_)
             return false;
         if (baseline + font.descent > 0 && !line.isEmpty() && (x >= 0 || x + advance(font, line) > 0))
-            painter_.drawText(QPointF(x, double(baseline)), line);
+            painter_.drawStaticText(QPointF(x, double(baseline) - font.metrics.ascent()), laidOut(font, line));
         baseline += font.lineHeight;
         return true;
     });
@@ -222,20 +274,18 @@ void PainterGraphics::DrawLine(int x1, int y1, int x2, int y2)
                     std::abs(qint64(y2) - y1) + penY);
         return;
     }
-    // A slanted line is a round-capped band along the centre of that hanging
-    // pen, so it meets straight lines drawn with the same pen.
-    const QPointF a(x1 + penX / 2.0, y1 + penY / 2.0);
-    const QPointF b(x2 + penX / 2.0, y2 + penY / 2.0);
-    const double r = double(std::max(penX, penY)) / 2.0;
-    const QPointF d = b - a;
-    const double length = std::hypot(d.x(), d.y());
-    const QPointF along = d * (r / length);
-    const QPointF across(-along.y(), along.x());
-    const QRectF visible = QRectF(0, 0, width_, height_).adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
-    QPolygonF band;
-    appendArc(band, b, across, along, 0, std::numbers::pi, visible);
-    appendArc(band, a, -across, -along, 0, std::numbers::pi, visible);
-    fillShape(std::move(band), QRectF(a, b).normalized().adjusted(-r, -r, r, r));
+    // A slanted line runs along the centre of that hanging pen, so it meets
+    // straight lines drawn with the same pen.
+    QPointF a(x1 + penX / 2.0, y1 + penY / 2.0);
+    QPointF b(x2 + penX / 2.0, y2 + penY / 2.0);
+    const double width = double(std::max(penX, penY));
+    // Clipped to the device grown by the pen, so that Qt only ever sees
+    // coordinates well within its range; the cut ends lie outside the device.
+    const double reach = width + kClipMargin;
+    if (!clipSegment(a, b, QRectF(0, 0, width_, height_).adjusted(-reach, -reach, reach, reach)))
+        return;
+    useLinePen(width);
+    painter_.drawLine(a, b);
 }
 
 void PainterGraphics::DrawRect(int x, int y, int width, int height)
@@ -270,7 +320,8 @@ void PainterGraphics::FillOval(int x, int y, int width, int height)
         return;
     if (device.adjusted(-kSafeReach, -kSafeReach, kSafeReach, kSafeReach).contains(box)) {
         useShapeFill();
-        painter_.drawEllipse(box);
+        // Qt's integer shapes take a much faster road than its float ones.
+        painter_.drawEllipse(x, y, width, height);
         return;
     }
     QPolygonF outline;
@@ -288,12 +339,30 @@ void PainterGraphics::FillPolygon(const QList<int> &points)
     const qsizetype vertices = (points.size() - 1) / 2;
     if (vertices < 3)
         return;
-    QPolygonF shape;
+    if (enclosesNothing(points, vertices))
+        return;
+    QPolygon shape;
     shape.reserve(vertices);
-    for (qsizetype i = 0; i < vertices; ++i)
-        shape.append(QPointF(points[1 + 2 * i], points[2 + 2 * i]));
-    const QRectF bounds = shape.boundingRect();
-    fillShape(std::move(shape), bounds);
+    qint64 left = points[1], right = points[1], top = points[2], bottom = points[2];
+    for (qsizetype i = 0; i < vertices; ++i) {
+        const int x = points[1 + 2 * i];
+        const int y = points[2 + 2 * i];
+        shape.append(QPoint(x, y));
+        left = std::min<qint64>(left, x);
+        right = std::max<qint64>(right, x);
+        top = std::min<qint64>(top, y);
+        bottom = std::max<qint64>(bottom, y);
+    }
+    if (right < 0 || bottom < 0 || left >= width_ || top >= height_)
+        return;
+    const auto reach = qint64(kSafeReach);
+    if (left >= -reach && top >= -reach && right <= width_ + reach && bottom <= height_ + reach) {
+        useShapeFill();
+        // Qt's integer polygons take a much faster road than its float ones.
+        painter_.drawPolygon(shape);
+        return;
+    }
+    fillShape(QPolygonF(shape), QRectF(QPointF(left, top), QPointF(right, bottom)));
 }
 
 int PainterGraphics::Width() const
@@ -322,7 +391,7 @@ const PainterGraphics::FontEntry &PainterGraphics::currentFont() const
     const QPaintDevice *device = metricsDevice();
     const QFontMetrics whole = device ? QFontMetrics(font, device) : QFontMetrics(font);
     const QFontMetricsF exact = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-    fonts_.push_back(FontEntry{size, font, exact, whole.ascent() + whole.descent(), whole.ascent(), whole.descent()});
+    fonts_.push_back(FontEntry{size, font, exact, whole.ascent() + whole.descent(), whole.ascent(), whole.descent(), {}, {}});
     lastFont_ = fonts_.size() - 1;
     return fonts_.back();
 }
@@ -332,14 +401,35 @@ const QPaintDevice *PainterGraphics::metricsDevice() const
     return width_ > 0 ? device_ : nullptr;
 }
 
+const QStaticText &PainterGraphics::laidOut(const FontEntry &font, const QString &line) const
+{
+    // Laid out once, a repeated text draws several times faster. Like the
+    // widths, the cache is bounded so that a draw of all different texts
+    // cannot grow it without end.
+    constexpr qsizetype kMaxLaidOut = 1024;
+    auto found = font.laidOut.find(line);
+    if (found != font.laidOut.end())
+        return *found;
+    if (font.laidOut.size() >= kMaxLaidOut)
+        font.laidOut.clear();
+    QStaticText text(line);
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), font.font);
+    return *font.laidOut.insert(line, text);
+}
+
 double PainterGraphics::advance(const FontEntry &font, const QString &line) const
 {
-    if (font.pixelSize != measuredSize_ || line != measuredText_) {
-        measuredWidth_ = font.metrics.horizontalAdvance(line);
-        measuredText_ = line;
-        measuredSize_ = font.pixelSize;
-    }
-    return measuredWidth_;
+    // The chart measures a text right before it draws it, and repeats the
+    // same few texts many times in a draw; measuring shapes the text, which
+    // costs about as much as drawing it.
+    constexpr qsizetype kMaxWidths = 1024;
+    const auto found = font.widths.constFind(line);
+    if (found != font.widths.constEnd())
+        return *found;
+    if (font.widths.size() >= kMaxWidths)
+        font.widths.clear();
+    return *font.widths.insert(line, font.metrics.horizontalAdvance(line));
 }
 
 template <typename Visit>
@@ -420,12 +510,25 @@ void PainterGraphics::useAntialiasing(bool on)
 
 void PainterGraphics::useTextPen()
 {
-    if (penKnown_ && !penNone_ && penColor_ == state_->foreColor)
+    if (penKnown_ && !penNone_ && penColor_ == state_->foreColor && penWidth_ == 1)
         return;
     painter_.setPen(state_->foreColor);
     penKnown_ = true;
     penNone_ = false;
     penColor_ = state_->foreColor;
+    penWidth_ = 1;
+}
+
+void PainterGraphics::useLinePen(double width)
+{
+    if (!penKnown_ || penNone_ || penColor_ != state_->foreColor || penWidth_ != width) {
+        painter_.setPen(QPen(state_->foreColor, width, Qt::SolidLine, Qt::SquareCap));
+        penKnown_ = true;
+        penNone_ = false;
+        penColor_ = state_->foreColor;
+        penWidth_ = width;
+    }
+    useAntialiasing(true);
 }
 
 void PainterGraphics::useShapeFill()

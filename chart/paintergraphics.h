@@ -3,6 +3,8 @@
 #include "graphics.h"
 
 #include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -67,11 +69,14 @@ private:
         int lineHeight;
         int ascent;
         int descent;
+        mutable QHash<QString, double> widths;
+        mutable QHash<QString, QStaticText> laidOut;
     };
 
     const FontEntry &currentFont() const;
     const QPaintDevice *metricsDevice() const;
     double advance(const FontEntry &font, const QString &line) const;
+    const QStaticText &laidOut(const FontEntry &font, const QString &line) const;
     // Calls visit for every line of text as it is drawn: broken at CR, LF or
     // CRLF, then wrapped at wrapWidth when wider. Stops when visit says so.
     template <typename Visit>
@@ -81,6 +86,7 @@ private:
     void fillShape(QPolygonF shape, const QRectF &bounds);
     void useAntialiasing(bool on);
     void useTextPen();
+    void useLinePen(double width);
     void useShapeFill();
     void useFont(const FontEntry &font);
 
@@ -95,16 +101,12 @@ private:
     // A deque, so that a reference to one entry survives adding another.
     mutable std::deque<FontEntry> fonts_;
     mutable std::size_t lastFont_ = 0;
-    // The width of the text measured last: the chart measures a text right
-    // before it draws it, and the draw needs the same width again.
-    mutable QString measuredText_;
-    mutable int measuredSize_ = 0;
-    mutable double measuredWidth_ = 0;
 
     // What is set on the painter, so that only changes reach it.
     bool penKnown_ = false;
     bool penNone_ = false;
     QColor penColor_;
+    double penWidth_ = 1;
     bool brushKnown_ = false;
     QColor brushColor_;
     bool antialiased_ = false;

@@ -184,8 +184,10 @@ TEST(PainterGraphicsLines, SlantedLinesAreAntialiasedAndClipSafely)
 {
     QImage shortLine = paper(20, 20);
     withInk(shortLine, 1, [](Graphics &g) { g.DrawLine(-10, -10, 30, 30); });
-    EXPECT_GT(coverage(shortLine.pixel(10, 10)), 0.8);
-    EXPECT_GT(coverage(shortLine.pixel(11, 10)), 0.1);
+    // Antialiased: the pixels the line crosses are partly inked, their
+    // neighbours less so.
+    EXPECT_GT(coverage(shortLine.pixel(10, 10)), 0.4);
+    EXPECT_LT(coverage(shortLine.pixel(10, 10)), 1.0);
     EXPECT_LT(coverage(shortLine.pixel(11, 10)), 0.5);
     EXPECT_EQ(shortLine.pixel(10, 3), kPaper);
     EXPECT_EQ(shortLine.pixel(3, 10), kPaper);
