@@ -229,19 +229,6 @@ private:
     // gets null while the control has no pixels.
     void drawOnOwnSurface(const std::function<void(Graphics *)> &draw);
 
-    // The last series total the line chart worked out. Every node of a
-    // position draws the same total, and reading a long series again for each
-    // of its nodes would make the chart quadratic in its values. Holding the
-    // text keeps its buffer alive, so the same buffer means the same text.
-    struct LineTotal
-    {
-        QString text;
-        double highest = 0;
-        double lowest = 0;
-        double sum = 0;
-    };
-    LineTotal lastLineTotal_;
-
     ControlSurface surface_;
     bool opened_ = false;
 };

@@ -12,38 +12,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
-// Room a legend at the left takes from the plot; legends elsewhere take
-// their room from the right or bottom edge instead.
-int leftLegendRoom(const Graphlet &chart)
-{
-    return chart.legendShow && chart.legendLocation == 2 ? chart.legendWidth : 0;
-}
-
 // The x of a position. Positions spread over chartWidth from the drawing
 // context's left edge: unlike the bar charts, marginLeft does not move them.
-double positionX(const Graphlet &chart, double position)
+double positionX(const Graphlet &chart, double position, int leftLegendRoom)
 {
     const double positions = double(std::max<qsizetype>(chart.series.size() - 1, 0));
     const double step = chart.chartWidth / (positions + 1);
-    return step * position + leftLegendRoom(chart);
+    return step * position + leftLegendRoom;
 }
 
 ValueScale valueScale(const Graphlet &chart)
 {
     return ValueScale{chart.max, chart.min, chart.chartHeight, chart.yzero};
-}
-
-// Sums of values near the largest double would become infinite; a total
-// shown as "inf" helps nobody, so the sum stops at the largest finite double
-// of its sign.
-double finiteSum(double a, double b)
-{
-    const double sum = a + b;
-    return std::isinf(sum) ? std::copysign(std::numeric_limits<double>::max(), sum) : sum;
 }
 
 struct SeriesTotals
@@ -78,7 +61,7 @@ SeriesTotals totalsOf(const QString &values)
             t.highest = std::max(t.highest, v);
         else
             t.lowest = std::min(t.lowest, v);
-        t.total = finiteSum(t.total, v);
+        t.total = conv::finiteSum(t.total, v);
     }
     totalsMemo = TotalsMemo{values, t};
     return t;
@@ -139,8 +122,8 @@ void Graphlet::lineChart(Graphics &g)
 void Graphlet::lineChartLine(Graphics &g, int position, double previousValue, double value, const QColor &color)
 {
     const ValueScale scale = valueScale(*this);
-    const double x1 = positionX(*this, double(position) - 1);
-    const double x2 = positionX(*this, position);
+    const double x1 = positionX(*this, double(position) - 1, leftLegendRoom());
+    const double x2 = positionX(*this, position, leftLegendRoom());
     const double y1 = scale.y(previousValue);
     const double y2 = scale.y(value);
 
@@ -153,7 +136,7 @@ void Graphlet::lineChartLine(Graphics &g, int position, double previousValue, do
 
 void Graphlet::lineChartNode(Graphics &g, int position, double value, const QColor &color)
 {
-    const double gx = positionX(*this, position) - nodeSize / 2.0;
+    const double gx = positionX(*this, position, leftLegendRoom()) - nodeSize / 2.0;
     const double gy = valueScale(*this).y(value) - nodeSize / 2.0;
 
     g.ForeColor(shadowColor);
