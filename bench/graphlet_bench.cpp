@@ -234,7 +234,8 @@ void registerSaves()
         const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(QStringLiteral("Graphlet_straight.png"));
         for (auto _ : state) {
-            QImage picture(kWidth, kHeight, QImage::Format_ARGB32);
+            // The same 32-bit picture saveChart draws.
+            QImage picture(kWidth, kHeight, QImage::Format_RGB32);
             picture.fill(Qt::white);
             {
                 PainterGraphics g(&picture);

@@ -178,9 +178,10 @@ TEST_P(BadInputTest, EveryChartTypeDrawsAndReturns)
     QElapsedTimer timer;
     timer.start();
     drawEverywhere(*chart);
-    // Generous enough for a sanitizer build; a walk that never ends would
+    // A hang guard, not a speed test: generous enough for a sanitizer build
+    // of the 100,000-value cases, while a walk that never ends would still
     // hit it long before the test runner's own timeout.
-    EXPECT_LT(timer.elapsed(), 60000);
+    EXPECT_LT(timer.elapsed(), 300000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::ValuesIn(badInputs()),
