@@ -420,3 +420,21 @@ TEST(OwnSurface, AControlWithoutPixelsLogsTheFillProblemAndDrawsNothing)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("GR :: Problem in clearChart method. ")));
 }
+
+TEST(OwnSurface, AChartInAWindowThatWasNeverShownStillDraws)
+{
+    QWidget window;
+    auto *chart = new TestChart(&window);
+    chart->setObjectName(QStringLiteral("GR"));
+    chart->resize(80, 50);
+    chart->open();
+    setSeries(*chart, {QStringLiteral("1")});
+    chart->chartType = 0;
+    chart->bgcolor = QColor(0, 200, 0);
+    chart->redraw();
+
+    const QImage shown = chart->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(80, 50));
+    EXPECT_EQ(shown.pixelColor(40, 25), QColor(0, 200, 0));
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
+}
