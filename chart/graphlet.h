@@ -172,6 +172,9 @@ public:
     virtual void drawTitle(Graphics &g);
     virtual int getSeriesLabelLocation(Graphics &g);
     virtual int labelLocationTop(double value, int top, int bottom, int textHeight);
+    // The baseline of a series total by seriesValueLocation, from the
+    // highest and lowest reach of its data above and below the zero row.
+    virtual int seriesTotalLocation(Graphics &g, double reachUp, double reachDown);
 
     virtual void barChart(Graphics &g);
     virtual void pieChart(Graphics &g);

@@ -4,6 +4,7 @@
 #include "graphlet.h"
 
 #include "conversions.h"
+#include "scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,5 +77,23 @@ void Graphlet::drawValueLabels(Graphics &g)
         }
         g.ForeColor(labelColor);
         drawCenteredString(text, label.PointX, label.PointY, g);
+    }
+}
+
+int Graphlet::seriesTotalLocation(Graphics &g, double reachUp, double reachDown)
+{
+    const ValueScale scale{max, min, chartHeight, yzero};
+    switch (seriesValueLocation) {
+    case 1:
+        return conv::saturate(qint64(g.TextHeight()) + 2);
+    case 2:
+        return conv::toPixel(yzero - scale.extent(reachUp));
+    case 3:
+        return conv::toPixel(yzero + scale.extent(reachDown) + g.TextHeight());
+    case 4:
+        return chartHeight;
+    default:
+        // Unknown codes put the total on the top edge.
+        return 0;
     }
 }

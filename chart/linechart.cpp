@@ -176,25 +176,6 @@ void Graphlet::lineChartNode(Graphics &g, int position, double value, const QCol
 void Graphlet::lineChartSeriesValue(Graphics &g, const QString &values, int x)
 {
     const SeriesTotals t = totalsOf(values);
-    const ValueScale scale = valueScale(*this);
-    int y = 0;
-    switch (seriesValueLocation) {
-    case 1:
-        y = conv::saturate(qint64(g.TextHeight()) + 2);
-        break;
-    case 2:
-        y = conv::toPixel(yzero - scale.extent(t.highest));
-        break;
-    case 3:
-        y = conv::toPixel(yzero + scale.extent(t.lowest) + g.TextHeight());
-        break;
-    case 4:
-        y = chartHeight;
-        break;
-    default:
-        // Unknown codes put the total on the top edge.
-        break;
-    }
-
+    const int y = seriesTotalLocation(g, t.highest, t.lowest);
     drawCenteredString(conv::plainText(t.total), conv::saturate(qint64(x) + 1), y, g);
 }

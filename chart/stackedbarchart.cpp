@@ -129,25 +129,6 @@ void Graphlet::stackedBarChartSeriesValue(Graphics &g, const QString &values, in
         total = conv::finiteSum(total, v);
     }
 
-    const ValueScale scale{max, min, chartHeight, yzero};
-    int y = 0;
-    switch (seriesValueLocation) {
-    case 1:
-        y = conv::saturate(qint64(g.TextHeight()) + 2);
-        break;
-    case 2:
-        y = conv::toPixel(yzero - scale.extent(positive));
-        break;
-    case 3:
-        y = conv::toPixel(yzero + scale.extent(negative) + g.TextHeight());
-        break;
-    case 4:
-        y = chartHeight;
-        break;
-    default:
-        // Unknown codes put the total on the top edge.
-        break;
-    }
-
+    const int y = seriesTotalLocation(g, positive, negative);
     drawCenteredString(conv::plainText(total), conv::saturate(qint64(x) + 1), y, g);
 }
