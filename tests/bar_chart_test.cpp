@@ -23,17 +23,10 @@ class BarChartTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        chart = makeOpenChart(900, 300);
-        chart->clearValues();
+        chart = makeBareChart(900, 300);
         chart->autoScale = false;
         chart->max = 100;
         chart->min = 0;
-        chart->marginLeft = chart->marginRight = chart->marginTop = chart->marginBottom = 0;
-        chart->legendShow = false;
-        chart->rules = 0;
-        chart->labelValues = false;
-        chart->labelSeries = false;
-        chart->labelShadow = false;
         chart->shadowSize = 0;
     }
 

@@ -24,24 +24,15 @@ class LineChartTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        chart = makeOpenChart(400, 200);
-        chart->clearValues();
-        chart->LoadPalette();
+        chart = makeBareChart(400, 200);
         chart->chartType = ChartType::line;
         chart->autoScale = false;
         chart->max = 40;
         chart->min = 0;
-        chart->marginLeft = chart->marginRight = chart->marginTop = chart->marginBottom = 0;
-        chart->legendShow = false;
-        chart->rules = 0;
         chart->shadowSize = 1;
         chart->nodeSize = 4;
         chart->chartLineWidth = 3;
         chart->showZeroValues = true;
-        chart->labelValues = false;
-        chart->labelSeries = false;
-        chart->labelShadow = false;
-        chart->seriesValues = false;
         chart->labelSeriesLocation = 1;
         chart->titleColor = QColor(1, 2, 3);
         chart->labelColor = QColor(4, 5, 6);

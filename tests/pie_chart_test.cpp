@@ -26,19 +26,14 @@ class PieChartTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        chart = makeOpenChart(400, 300);
-        chart->clearValues();
-        chart->LoadPalette();
+        chart = makeBareChart(400, 300);
         chart->chartType = ChartType::pie;
-        chart->marginLeft = chart->marginRight = chart->marginTop = chart->marginBottom = 0;
-        chart->legendShow = false;
         chart->legendWidth = 60;
         chart->legendHeight = 40;
         chart->shadowSize = 1;
         chart->chartLineWidth = 3;
         chart->useColoredValues = true;
         chart->labelValues = true;
-        chart->labelShadow = false;
         chart->titleColor = QColor(1, 2, 3);
     }
 

@@ -23,20 +23,12 @@ class StackedBarChartTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        chart = makeOpenChart(500, 250);
-        chart->clearValues();
+        chart = makeBareChart(500, 250);
         chart->chartType = ChartType::stackedBar;
         chart->autoScale = false;
         chart->max = 40;
         chart->min = -10;
-        chart->marginLeft = chart->marginRight = chart->marginTop = chart->marginBottom = 0;
-        chart->legendShow = false;
-        chart->rules = 0;
         chart->shadowSize = 1;
-        chart->labelValues = false;
-        chart->labelSeries = false;
-        chart->labelShadow = false;
-        chart->seriesValues = false;
         chart->labelValueLocation = 1;
         chart->titleColor = QColor(1, 2, 3);
     }

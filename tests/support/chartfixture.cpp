@@ -11,6 +11,21 @@ std::unique_ptr<TestChart> makeOpenChart(int width, int height)
     return chart;
 }
 
+std::unique_ptr<TestChart> makeBareChart(int width, int height)
+{
+    auto chart = makeOpenChart(width, height);
+    chart->clearValues();
+    chart->LoadPalette();
+    chart->marginLeft = chart->marginRight = chart->marginTop = chart->marginBottom = 0;
+    chart->legendShow = false;
+    chart->rules = 0;
+    chart->labelValues = false;
+    chart->labelSeries = false;
+    chart->labelShadow = false;
+    chart->seriesValues = false;
+    return chart;
+}
+
 LogCapture::LogCapture()
 {
     testcapture::clearLog();

@@ -34,6 +34,11 @@ public:
 // window's chart is when it first draws.
 std::unique_ptr<TestChart> makeOpenChart(int width = 728, int height = 315);
 
+// An open chart of the given size with no data and nothing around the plot:
+// no margins, legend, rules, value labels, captions or totals, so that a
+// recorder sees a renderer's own shapes unless a test asks for more.
+std::unique_ptr<TestChart> makeBareChart(int width, int height);
+
 // Collects the chart's debug-log lines from construction to destruction. The
 // test main keeps every line of the chart's category out of the console.
 class LogCapture
