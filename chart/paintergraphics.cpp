@@ -128,8 +128,12 @@ void PainterGraphics::DrawString(const QString &text, int x, int y, int wrapWidt
     forEachLine(text, wrapWidth, font, [&](const QString &line) {
         if (baseline - font.ascent >= height_)
             return false;
-        if (baseline + font.descent > 0 && !line.isEmpty() && (x >= 0 || x + advance(font, line) > 0))
-            painter_.drawStaticText(QPointF(x, double(baseline) - font.metrics.ascent()), laidOut(font, line));
+        if (baseline + font.descent > 0 && !line.isEmpty() && (x >= 0 || x + advance(font, line) > 0)) {
+            if (const QStaticText *laid = laidOut(font, line))
+                painter_.drawStaticText(QPointF(x, double(baseline) - font.metrics.ascent()), *laid);
+            else
+                painter_.drawText(QPointF(x, double(baseline)), line);
+        }
         baseline += font.lineHeight;
         return true;
     });
@@ -275,21 +279,27 @@ const QPaintDevice *PainterGraphics::metricsDevice() const
     return width_ > 0 ? device_ : nullptr;
 }
 
-const QStaticText &PainterGraphics::laidOut(const FontEntry &font, const QString &line) const
+const QStaticText *PainterGraphics::laidOut(const FontEntry &font, const QString &line) const
 {
-    // Laid out once, a repeated text draws several times faster. Like the
-    // widths, the cache is bounded so that a draw of all different texts
-    // cannot grow it without end.
+    // A text the draw repeats (value labels, scale labels) is laid out once
+    // on its second use and then draws several times faster; a text seen once
+    // is cheaper drawn plainly. Like the widths, the cache is bounded so that
+    // a draw of all different texts cannot grow it without end.
     constexpr qsizetype kMaxLaidOut = 1024;
     auto found = font.laidOut.find(line);
-    if (found != font.laidOut.end())
-        return *found;
-    if (font.laidOut.size() >= kMaxLaidOut)
-        font.laidOut.clear();
-    QStaticText text(line);
-    text.setTextFormat(Qt::PlainText);
-    text.prepare(QTransform(), font.font);
-    return *font.laidOut.insert(line, text);
+    if (found == font.laidOut.end()) {
+        if (font.laidOut.size() >= kMaxLaidOut)
+            font.laidOut.clear();
+        // An empty entry marks a text seen once.
+        font.laidOut.insert(line, QStaticText());
+        return nullptr;
+    }
+    if (found->text().isEmpty()) {
+        found->setText(line);
+        found->setTextFormat(Qt::PlainText);
+        found->prepare(QTransform(), font.font);
+    }
+    return &*found;
 }
 
 double PainterGraphics::advance(const FontEntry &font, const QString &line) const
@@ -306,12 +316,22 @@ double PainterGraphics::advance(const FontEntry &font, const QString &line) cons
     return *font.widths.insert(line, font.metrics.horizontalAdvance(line));
 }
 
+bool PainterGraphics::surelyFits(const FontEntry &font, const QString &line, int wrapWidth) const
+{
+    // Measuring shapes the text, which costs about as much as drawing it, so
+    // short texts are let through on the widest glyph's width alone. That
+    // bound holds for the font's own glyphs, taken here to cover Latin-1.
+    if (double(line.size()) * font.metrics.maxWidth() > wrapWidth)
+        return false;
+    return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
 template <typename Visit>
 void PainterGraphics::forEachLine(const QString &text, int wrapWidth, const FontEntry &font, Visit &&visit) const
 {
     const auto wrapped = [&](qsizetype start, qsizetype length) {
         const QString line = length == text.size() ? text : text.mid(start, length);
-        if (wrapWidth <= 0 || line.isEmpty() || advance(font, line) <= wrapWidth)
+        if (wrapWidth <= 0 || line.isEmpty() || surelyFits(font, line, wrapWidth) || advance(font, line) <= wrapWidth)
             return visit(line);
         QTextLayout layout(line, font.font, metricsDevice());
         QTextOption option;

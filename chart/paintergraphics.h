@@ -76,7 +76,8 @@ private:
     const FontEntry &currentFont() const;
     const QPaintDevice *metricsDevice() const;
     double advance(const FontEntry &font, const QString &line) const;
-    const QStaticText &laidOut(const FontEntry &font, const QString &line) const;
+    const QStaticText *laidOut(const FontEntry &font, const QString &line) const;
+    bool surelyFits(const FontEntry &font, const QString &line, int wrapWidth) const;
     // Calls visit for every line of text as it is drawn: broken at CR, LF or
     // CRLF, then wrapped at wrapWidth when wider. Stops when visit says so.
     template <typename Visit>
