@@ -8,12 +8,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
-Graphlet::Graphlet(QWidget *parent) : QWidget(parent)
-{
-    // The chart paints its own surface over the whole widget; whatever the
-    // surface leaves transparent shows the parent through it.
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+Graphlet::Graphlet(QWidget *parent) : QWidget(parent) {}
 
 Graphlet::~Graphlet() = default;
 
