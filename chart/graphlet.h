@@ -172,9 +172,6 @@ public:
     virtual void drawTitle(Graphics &g);
     virtual int getSeriesLabelLocation(Graphics &g);
     virtual int labelLocationTop(double value, int top, int bottom, int textHeight);
-    // The baseline of a series total by seriesValueLocation, from the
-    // highest and lowest reach of its data above and below the zero row.
-    virtual int seriesTotalLocation(Graphics &g, double reachUp, double reachDown);
 
     virtual void barChart(Graphics &g);
     virtual void pieChart(Graphics &g);
@@ -204,6 +201,9 @@ protected:
     // rules and the margin outline shift right by it. Legends on the other
     // sides take their room from the right or bottom edge instead.
     virtual int leftLegendRoom() const;
+    // The baseline of a series total by seriesValueLocation, from the
+    // highest and lowest reach of its data above and below the zero row.
+    virtual int seriesTotalLocation(Graphics &g, double reachUp, double reachDown);
 
     // One debug-log line: the control's name, then message.
     virtual void log(const QString &message) const;
