@@ -18,7 +18,7 @@ void Graphlet::barChart(Graphics &g)
     calcChartScale(g);
     drawRules(g);
 
-    const int n = conv::saturate(std::max<qsizetype>(series.size() - 1, 0));
+    const int n = seriesCount();
     // Each text is split once here and both passes read the numbers from it.
     QList<QList<double>> values;
     values.reserve(n);
@@ -66,7 +66,7 @@ void Graphlet::barChart(Graphics &g)
 
 void Graphlet::barChartBar(Graphics &g, int x, double value, int width, const QColor &color, bool shadow)
 {
-    const ValueScale scale{max, min, chartHeight, yzero};
+    const ValueScale scale = valueScale();
     int h = conv::toPixel(scale.extent(value));
     int top = value < 0 ? conv::saturate(qint64(yzero) + 1) : conv::saturate(qint64(yzero) - h);
 

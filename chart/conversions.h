@@ -52,6 +52,11 @@ QString formatMask(double value, const QString &mask);
 
 // Rounding to the nearest whole number, halves away from zero.
 double roundHalfAway(double value);
+// True for a whole number: the labels print those without decimals.
+inline bool isWhole(double value)
+{
+    return value == roundHalfAway(value);
+}
 
 // The one double-to-pixel conversion of the chart: the fraction is cut off
 // (towards zero), NaN gives 0 and values beyond the 32-bit range saturate.

@@ -15,6 +15,11 @@ void Graphlet::addSeries(const QString &caption, const QString &values)
     captions.append(caption);
 }
 
+int Graphlet::seriesCount() const
+{
+    return conv::saturate(std::max<qsizetype>(series.size() - 1, 0));
+}
+
 void Graphlet::addLegend(const QString &names)
 {
     cLegendValues = names;

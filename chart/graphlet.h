@@ -3,8 +3,10 @@
 #include "controlsurface.h"
 #include "graphics.h"
 #include "palette.h"
+#include "scale.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPageLayout>
@@ -197,6 +199,12 @@ protected:
     virtual void addValueLabel(double value, int x, int y);
     virtual void barChartBar(Graphics &g, int x, double value, int width, const QColor &color, bool shadow);
 
+    // The number of series: the highest index of series, element 0 being
+    // the empty one.
+    virtual int seriesCount() const;
+    // The value-to-pixel mapping of the plot the last scale step computed.
+    virtual ValueScale valueScale() const;
+
     // The room a legend at the left takes from the plot: every renderer, the
     // rules and the margin outline shift right by it. Legends on the other
     // sides take their room from the right or bottom edge instead.
@@ -228,6 +236,9 @@ protected:
 private:
     // The background fill of a drawing; s is null when there is no surface.
     void fillBackground(Graphics *s);
+    // A new picture of the control's size, white, with the chart drawn on it;
+    // a null picture while the control has no pixels.
+    QImage drawPicture(QImage::Format format);
     // Runs draw on the control's own surface, then schedules a repaint. draw
     // gets null while the control has no pixels.
     void drawOnOwnSurface(const std::function<void(Graphics *)> &draw);

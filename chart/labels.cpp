@@ -69,7 +69,7 @@ void Graphlet::drawValueLabels(Graphics &g)
     for (qsizetype i = 0; i < count; ++i) {
         const ValueLabel label = valueLabels.at(i);
         const double v = label.Value;
-        const QString text = conv::formatMask(v, v == conv::roundHalfAway(v) ? kWholeMask : kFractionMask);
+        const QString text = conv::formatMask(v, conv::isWhole(v) ? kWholeMask : kFractionMask);
         if (labelShadow) {
             g.ForeColor(QColor(255, 255, 255));
             drawCenteredString(text, conv::saturate(qint64(label.PointX) + 1), conv::saturate(qint64(label.PointY) + 1),
@@ -82,7 +82,7 @@ void Graphlet::drawValueLabels(Graphics &g)
 
 int Graphlet::seriesTotalLocation(Graphics &g, double reachUp, double reachDown)
 {
-    const ValueScale scale{max, min, chartHeight, yzero};
+    const ValueScale scale = valueScale();
     switch (seriesValueLocation) {
     case 1:
         return conv::saturate(qint64(g.TextHeight()) + 2);

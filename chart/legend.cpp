@@ -37,7 +37,8 @@ void Graphlet::calcLegendScale()
     // Only the last name's height is measured; every line gets it.
     const int lastHeight = measure.StringHeight(names.last(), width());
     legendTextHeight = conv::toPixel(std::max(double(lastHeight), double(legendNodeSize)));
-    legendWidth = conv::toPixel((widest + (double(legendPadding) + legendNodeSize + legendLineSpacing)) + legendPadding);
+    legendWidth =
+        conv::toPixel((widest + (double(legendPadding) + legendNodeSize + legendLineSpacing)) + legendPadding);
     // In doubles: the count of names times a line may leave 64 bits as well
     // as 32; the result is exact wherever it is representable.
     legendHeight = conv::toPixel(double(legendPadding)

@@ -11,22 +11,15 @@
 #include <QList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 // The x of a position. Positions spread over chartWidth from the drawing
 // context's left edge: unlike the bar charts, marginLeft does not move them.
-double positionX(const Graphlet &chart, double position, int leftLegendRoom)
+double positionX(int chartWidth, int positions, double position, int leftLegendRoom)
 {
-    const double positions = double(std::max<qsizetype>(chart.series.size() - 1, 0));
-    const double step = chart.chartWidth / (positions + 1);
+    const double step = chartWidth / (double(positions) + 1);
     return step * position + leftLegendRoom;
-}
-
-ValueScale valueScale(const Graphlet &chart)
-{
-    return ValueScale{chart.max, chart.min, chart.chartHeight, chart.yzero};
 }
 
 struct SeriesTotals
@@ -71,7 +64,7 @@ SeriesTotals totalsOf(const QString &values)
 
 void Graphlet::lineChart(Graphics &g)
 {
-    const int m = conv::saturate(std::max<qsizetype>(series.size() - 1, 0));
+    const int m = seriesCount();
     const int n = conv::fieldCount(series.value(1));
 
     calcChartScale(g);
@@ -121,9 +114,9 @@ void Graphlet::lineChart(Graphics &g)
 
 void Graphlet::lineChartLine(Graphics &g, int position, double previousValue, double value, const QColor &color)
 {
-    const ValueScale scale = valueScale(*this);
-    const double x1 = positionX(*this, double(position) - 1, leftLegendRoom());
-    const double x2 = positionX(*this, position, leftLegendRoom());
+    const ValueScale scale = valueScale();
+    const double x1 = positionX(chartWidth, seriesCount(), double(position) - 1, leftLegendRoom());
+    const double x2 = positionX(chartWidth, seriesCount(), position, leftLegendRoom());
     const double y1 = scale.y(previousValue);
     const double y2 = scale.y(value);
 
@@ -136,8 +129,8 @@ void Graphlet::lineChartLine(Graphics &g, int position, double previousValue, do
 
 void Graphlet::lineChartNode(Graphics &g, int position, double value, const QColor &color)
 {
-    const double gx = positionX(*this, position, leftLegendRoom()) - nodeSize / 2.0;
-    const double gy = valueScale(*this).y(value) - nodeSize / 2.0;
+    const double gx = positionX(chartWidth, seriesCount(), position, leftLegendRoom()) - nodeSize / 2.0;
+    const double gy = valueScale().y(value) - nodeSize / 2.0;
 
     g.ForeColor(shadowColor);
     g.FillRect(conv::toPixel(gx + shadowSize), conv::toPixel(gy + shadowSize), nodeSize, nodeSize);
@@ -145,8 +138,8 @@ void Graphlet::lineChartNode(Graphics &g, int position, double value, const QCol
     g.FillRect(conv::toPixel(gx), conv::toPixel(gy), nodeSize, nodeSize);
 
     if (labelValues) {
-        const QString text =
-            conv::formatMask(value, std::trunc(value) == value ? QStringLiteral("-###") : QStringLiteral("-###.#"));
+        const QString mask = conv::isWhole(value) ? QStringLiteral("-###") : QStringLiteral("-###.#");
+        const QString text = conv::formatMask(value, mask);
         const double textHeight = g.TextHeight();
         // The label stands on the node unless it would leave the top of the
         // drawing context; then it hangs below the node.

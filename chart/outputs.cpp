@@ -82,39 +82,35 @@ QString documentsFolder(QString *reason)
 
 } // namespace
 
+QImage Graphlet::drawPicture(QImage::Format format)
+{
+    QImage picture = blankPicture(size(), format);
+    if (!picture.isNull()) {
+        PainterGraphics g(&picture);
+        drawToGraphics(g);
+    }
+    return picture;
+}
+
 bool Graphlet::MouseDown(int, int)
 {
-    QImage picture = blankPicture(size(), screenFormat());
-    if (!picture.isNull()) {
-        {
-            PainterGraphics g(&picture);
-            drawToGraphics(g);
-        }
+    const QImage picture = drawPicture(screenFormat());
+    if (!picture.isNull())
         platform::startDrag(this, picture);
-    }
     return false;
 }
 
 void Graphlet::copyChart()
 {
-    QImage picture = blankPicture(size(), QImage::Format_ARGB32_Premultiplied);
+    const QImage picture = drawPicture(QImage::Format_ARGB32_Premultiplied);
     // An empty control leaves the clipboard as it was rather than clearing it.
-    if (picture.isNull())
-        return;
-    {
-        PainterGraphics g(&picture);
-        drawToGraphics(g);
-    }
-    QGuiApplication::clipboard()->setImage(picture);
+    if (!picture.isNull())
+        QGuiApplication::clipboard()->setImage(picture);
 }
 
 void Graphlet::saveChart(const QString &fileName)
 {
-    QImage picture = blankPicture(size(), QImage::Format_RGB32);
-    if (!picture.isNull()) {
-        PainterGraphics g(&picture);
-        drawToGraphics(g);
-    }
+    const QImage picture = drawPicture(QImage::Format_RGB32);
 
     if (!QImageWriter::supportedImageFormats().contains(pngFormat)) {
         log(QStringLiteral(" :: Cannot export as a PNG"));

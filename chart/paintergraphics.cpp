@@ -88,7 +88,7 @@ QString PainterGraphics::TextFont() const
 
 int PainterGraphics::TextHeight() const
 {
-    return currentFont().lineHeight;
+    return currentFont().lineHeight();
 }
 
 double PainterGraphics::StringWidth(const QString &text) const
@@ -110,7 +110,7 @@ int PainterGraphics::StringHeight(const QString &text, int wrapWidth) const
         ++lines;
         return true;
     });
-    return conv::saturate(lines * font.lineHeight);
+    return conv::saturate(lines * font.lineHeight());
 }
 
 // condense is not supported: the chart never asks for shortened text.
@@ -122,7 +122,7 @@ void PainterGraphics::DrawString(const QString &text, int x, int y, int wrapWidt
     // Every further line lies lower, so a first line below the device ends it.
     if (qint64(y) - font.ascent >= height_)
         return;
-    useTextPen();
+    usePen(QPen(state_->foreColor));
     useFont(font);
     qint64 baseline = y;
     forEachLine(text, wrapWidth, font, [&](const QString &line) {
@@ -134,7 +134,7 @@ void PainterGraphics::DrawString(const QString &text, int x, int y, int wrapWidt
             else
                 painter_.drawText(QPointF(x, double(baseline)), line);
         }
-        baseline += font.lineHeight;
+        baseline += font.lineHeight();
         return true;
     });
 }
@@ -204,9 +204,8 @@ void PainterGraphics::FillOval(int x, int y, int width, int height)
     }
     QPolygonF outline;
     shapeclip::appendArc(outline, box.center(), QPointF(box.width() / 2, 0), QPointF(0, box.height() / 2), 0,
-              2 * std::numbers::pi,
-              device.adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin));
-    fillShape(std::move(outline), box);
+                         2 * std::numbers::pi, device.adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin));
+    fillFar(std::move(outline));
 }
 
 void PainterGraphics::FillPolygon(const QList<int> &points)
@@ -240,7 +239,7 @@ void PainterGraphics::FillPolygon(const QList<int> &points)
         painter_.drawPolygon(shape);
         return;
     }
-    fillShape(QPolygonF(shape), QRectF(QPointF(left, top), QPointF(right, bottom)));
+    fillFar(QPolygonF(shape));
 }
 
 int PainterGraphics::Width() const
@@ -269,7 +268,7 @@ const PainterGraphics::FontEntry &PainterGraphics::currentFont() const
     const QPaintDevice *device = metricsDevice();
     const QFontMetrics whole = device ? QFontMetrics(font, device) : QFontMetrics(font);
     const QFontMetricsF exact = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-    fonts_.push_back(FontEntry{size, font, exact, whole.ascent() + whole.descent(), whole.ascent(), whole.descent(), {}, {}});
+    fonts_.push_back(FontEntry{size, font, exact, whole.ascent(), whole.descent(), {}, {}});
     lastFont_ = fonts_.size() - 1;
     return fonts_.back();
 }
@@ -381,13 +380,10 @@ void PainterGraphics::fillClipped(qint64 x, qint64 y, qint64 width, qint64 heigh
     painter_.fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)), state_->foreColor);
 }
 
-void PainterGraphics::fillShape(QPolygonF shape, const QRectF &bounds)
+void PainterGraphics::fillFar(QPolygonF shape)
 {
-    const QRectF device(0, 0, width_, height_);
-    if (!bounds.intersects(device))
-        return;
-    if (!device.adjusted(-kSafeReach, -kSafeReach, kSafeReach, kSafeReach).contains(bounds))
-        shape = shapeclip::clipToRect(std::move(shape), device.adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin));
+    shape = shapeclip::clipToRect(std::move(shape), QRectF(0, 0, width_, height_).adjusted(-kClipMargin, -kClipMargin,
+                                                                                          kClipMargin, kClipMargin));
     if (shape.size() < 3)
         return;
     useShapeFill();
@@ -402,40 +398,26 @@ void PainterGraphics::useAntialiasing(bool on)
     antialiased_ = on;
 }
 
-void PainterGraphics::useTextPen()
+void PainterGraphics::usePen(const QPen &pen)
 {
-    if (penKnown_ && !penNone_ && penColor_ == state_->foreColor && penWidth_ == 1)
+    if (pen_ && *pen_ == pen)
         return;
-    painter_.setPen(state_->foreColor);
-    penKnown_ = true;
-    penNone_ = false;
-    penColor_ = state_->foreColor;
-    penWidth_ = 1;
+    painter_.setPen(pen);
+    pen_ = pen;
 }
 
 void PainterGraphics::useLinePen(double width)
 {
-    if (!penKnown_ || penNone_ || penColor_ != state_->foreColor || penWidth_ != width) {
-        painter_.setPen(QPen(state_->foreColor, width, Qt::SolidLine, Qt::SquareCap));
-        penKnown_ = true;
-        penNone_ = false;
-        penColor_ = state_->foreColor;
-        penWidth_ = width;
-    }
+    usePen(QPen(state_->foreColor, width, Qt::SolidLine, Qt::SquareCap));
     useAntialiasing(true);
 }
 
 void PainterGraphics::useShapeFill()
 {
-    if (!penKnown_ || !penNone_) {
-        painter_.setPen(Qt::NoPen);
-        penKnown_ = true;
-        penNone_ = true;
-    }
-    if (!brushKnown_ || brushColor_ != state_->foreColor) {
+    usePen(QPen(Qt::NoPen));
+    if (!brush_ || *brush_ != state_->foreColor) {
         painter_.setBrush(state_->foreColor);
-        brushKnown_ = true;
-        brushColor_ = state_->foreColor;
+        brush_ = state_->foreColor;
     }
     useAntialiasing(true);
 }

@@ -3,13 +3,14 @@
 #include "graphics.h"
 
 #include <QFont>
-#include <QHash>
-#include <QStaticText>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStaticText>
 
 #include <deque>
+#include <optional>
 
 class QPaintDevice;
 
@@ -66,11 +67,12 @@ private:
         int pixelSize;
         QFont font;
         QFontMetricsF metrics;
-        int lineHeight;
         int ascent;
         int descent;
         mutable QHash<QString, double> widths;
         mutable QHash<QString, QStaticText> laidOut;
+
+        int lineHeight() const { return ascent + descent; }
     };
 
     const FontEntry &currentFont() const;
@@ -84,9 +86,10 @@ private:
     void forEachLine(const QString &text, int wrapWidth, const FontEntry &font, Visit &&visit) const;
 
     void fillClipped(qint64 x, qint64 y, qint64 width, qint64 height);
-    void fillShape(QPolygonF shape, const QRectF &bounds);
+    // Fills a shape that reaches beyond Qt's range, clipped first.
+    void fillFar(QPolygonF shape);
     void useAntialiasing(bool on);
-    void useTextPen();
+    void usePen(const QPen &pen);
     void useLinePen(double width);
     void useShapeFill();
     void useFont(const FontEntry &font);
@@ -104,12 +107,8 @@ private:
     mutable std::size_t lastFont_ = 0;
 
     // What is set on the painter, so that only changes reach it.
-    bool penKnown_ = false;
-    bool penNone_ = false;
-    QColor penColor_;
-    double penWidth_ = 1;
-    bool brushKnown_ = false;
-    QColor brushColor_;
+    std::optional<QPen> pen_;
+    std::optional<QColor> brush_;
     bool antialiased_ = false;
     int painterFontSize_ = 0;
 };

@@ -82,27 +82,25 @@ void Graphlet::pieChart(Graphics &g)
         total = conv::toPixel(double(total) + v);
     }
 
-    PieGeometry pie;
-    pie.cx = conv::toPixel(chartWidth / 2.0 + marginLeft + left);
-    pie.cy = conv::toPixel(marginTop + chartHeight / 2.0 + top);
-    pie.d = conv::saturate(std::min(qint64(chartWidth) - 20, qint64(chartHeight) - 20));
-    pie.total = total;
+    // 10 pixels stay free on each side of the plot's shorter dimension.
+    const int d = conv::saturate(std::min(qint64(chartWidth) - 20, qint64(chartHeight) - 20));
+    const PieGeometry pie{conv::toPixel(chartWidth / 2.0 + marginLeft + left),
+                          conv::toPixel(marginTop + chartHeight / 2.0 + top), d, total};
     const int k = conv::toPixel(vmax);
-    const int d = pie.d;
 
     // A plot under 20 pixels leaves no room for a circle.
     if (d <= 0)
         return;
 
-    const int corner = conv::toPixel(pie.cx - d / 2.0);
-    const int cornerY = conv::toPixel(pie.cy - d / 2.0);
+    const int discLeft = conv::toPixel(pie.cx - d / 2.0);
+    const int discTop = conv::toPixel(pie.cy - d / 2.0);
     if (shadowSize > 0) {
         g.ForeColor(shadowColor);
-        g.FillOval(conv::saturate(qint64(corner) + shadowSize), conv::saturate(qint64(cornerY) + shadowSize), d, d);
+        g.FillOval(conv::saturate(qint64(discLeft) + shadowSize), conv::saturate(qint64(discTop) + shadowSize), d, d);
     }
     if (!useColoredValues) {
         g.ForeColor(chartColor);
-        g.FillOval(corner, cornerY, d, d);
+        g.FillOval(discLeft, discTop, d, d);
     }
 
     g.PenWidth(chartLineWidth);

@@ -24,7 +24,7 @@ void Graphlet::clearChart()
 void Graphlet::fillBackground(Graphics *s)
 {
     if (!s) {
-        log(QStringLiteral(" :: Problem in clearChart method. ") + QStringLiteral("The control has no drawing surface."));
+        log(QStringLiteral(" :: Problem in clearChart method. The control has no drawing surface."));
         return;
     }
     s->ForeColor(bgcolor);
@@ -38,7 +38,7 @@ void Graphlet::drawToGraphics(Graphics &g)
     if (!Palette || Palette->count() < 1)
         LoadPalette();
 
-    if (series.size() - 1 < 1) {
+    if (seriesCount() < 1) {
         log(QStringLiteral(" :: No series found. Not drawing chart."));
         return;
     }

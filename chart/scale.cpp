@@ -45,6 +45,11 @@ double roundStep(double step)
 
 } // namespace
 
+ValueScale Graphlet::valueScale() const
+{
+    return ValueScale{max, min, chartHeight, yzero};
+}
+
 int Graphlet::leftLegendRoom() const
 {
     return legendShow && legendLocation == 2 ? legendWidth : 0;
@@ -132,7 +137,7 @@ void Graphlet::drawRules(Graphics &g)
     log(QStringLiteral(" :: nGridStep=") + conv::plainText(step) + QStringLiteral("; nRuleLeft=")
         + conv::plainText(qint64(left)) + QStringLiteral("; ruleWidth=") + conv::plainText(qint64(ruleWidth)));
 
-    const ValueScale scale{max, min, chartHeight, yzero};
+    const ValueScale scale = valueScale();
     const int right = conv::saturate(qint64(left) + ruleWidth - 1);
     const int labelX = conv::saturate(qint64(left) + 1);
     auto drawRule = [&](double value, double y) {

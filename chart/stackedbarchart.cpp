@@ -20,7 +20,7 @@ void Graphlet::stackedBarChart(Graphics &g)
     calcChartScale(g);
     drawRules(g);
 
-    const int n = conv::saturate(std::max<qsizetype>(series.size() - 1, 0));
+    const int n = seriesCount();
     const double bw = chartWidth / (2.0 * n + 1);
     const int barWidth = conv::toPixel(bw);
     const int off = leftLegendRoom();
@@ -71,7 +71,7 @@ void Graphlet::stackedBarChart(Graphics &g)
 int Graphlet::stackedBarChartBar(Graphics &g, int x, int value, int positiveTop, int negativeTop, int width,
                                  const QColor &color)
 {
-    const ValueScale scale{max, min, chartHeight, yzero};
+    const ValueScale scale = valueScale();
     const int h = conv::toPixel(scale.extent(value));
     const int top = value < 0 ? conv::saturate(qint64(negativeTop) + 1)
                               : conv::saturate(qint64(positiveTop) - h - 1);
