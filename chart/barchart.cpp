@@ -8,6 +8,7 @@
 
 #include "conversions.h"
 #include "scale.h"
+#include "slots.h"
 
 #include <QList>
 
@@ -30,25 +31,30 @@ void Graphlet::barChart(Graphics &g)
     // there is no width to lay bars out in.
     if (slotCount > 0) {
         const double bw = double(chartWidth) / slotCount;
-        const int barWidth = conv::toPixel(bw);
-        const double plotLeft = (bw + marginLeft) + leftLegendRoom();
+        const SlotRow row{double(marginLeft) + leftLegendRoom(), bw};
+        const int barWidth = row.barWidth();
+        const int firstEdge = row.edge(conv::toPixel((bw + marginLeft) + leftLegendRoom()), 1);
 
-        int x = conv::toPixel(plotLeft);
+        // Slot 0 is the gap before the first group; each bar and each gap
+        // after a group takes the next slot.
+        int x = firstEdge;
+        double slot = 1;
         for (const QList<double> &group : values) {
             for (const double v : group) {
                 barChartBar(g, x, v, barWidth, shadowColor, true);
-                x = conv::toPixel(bw + x);
+                x = row.edge(conv::toPixel(bw + x), ++slot);
             }
-            x = conv::toPixel(bw + x);
+            x = row.edge(conv::toPixel(bw + x), ++slot);
         }
 
-        int start = conv::toPixel(plotLeft);
+        int start = firstEdge;
+        slot = 1;
         for (int i = 1; i <= n; ++i) {
             x = start;
             int j = 0;
             for (const double v : values.at(i - 1)) {
                 barChartBar(g, x, v, barWidth, getPaletteColor(++j), false);
-                x = conv::toPixel(bw + x);
+                x = row.edge(conv::toPixel(bw + x), ++slot);
             }
             if (labelSeries) {
                 // In doubles: a saturated x minus a negative start leaves int.
@@ -57,7 +63,7 @@ void Graphlet::barChart(Graphics &g)
                 const int y = getSeriesLabelLocation(g);
                 drawCenteredString(captions.value(i), centre, y, g);
             }
-            start = conv::toPixel(bw + x);
+            start = row.edge(conv::toPixel(bw + x), ++slot);
         }
     }
 

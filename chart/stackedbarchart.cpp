@@ -8,6 +8,7 @@
 
 #include "conversions.h"
 #include "scale.h"
+#include "slots.h"
 
 #include <QList>
 
@@ -22,11 +23,14 @@ void Graphlet::stackedBarChart(Graphics &g)
 
     const int n = seriesCount();
     const double bw = chartWidth / (2.0 * n + 1);
-    const int barWidth = conv::toPixel(bw);
     const int off = leftLegendRoom();
-    const int firstCentre = conv::toPixel(1.5 * bw + marginLeft + off);
+    // Units of bw: bar i takes unit 2i - 1, with a gap unit before each bar
+    // and after the last; its caption and total stand half a unit further.
+    const SlotRow row{double(marginLeft) + off, bw};
+    const int barWidth = row.barWidth();
+    const int firstCentre = row.edge(conv::toPixel(1.5 * bw + marginLeft + off), 1.5);
 
-    int x = conv::toPixel(bw + marginLeft + off);
+    int x = row.edge(conv::toPixel(bw + marginLeft + off), 1);
     for (int i = 1; i <= n; ++i) {
         log(QStringLiteral(" :: >>> Series: ") + conv::plainText(qint64(i)) + QStringLiteral(" of ")
             + conv::plainText(qint64(n)));
@@ -43,7 +47,7 @@ void Graphlet::stackedBarChart(Graphics &g)
             else
                 positiveTop = conv::saturate(qint64(positiveTop) - h);
         }
-        x = conv::toPixel(x + 2 * bw);
+        x = row.edge(conv::toPixel(x + 2 * bw), 2.0 * i + 1);
     }
 
     if (labelSeries) {
@@ -52,7 +56,7 @@ void Graphlet::stackedBarChart(Graphics &g)
         int cx = firstCentre;
         for (qsizetype i = 1; i < captions.size(); ++i) {
             drawCenteredString(captions.at(i), cx, y, g);
-            cx = conv::toPixel(cx + 2 * bw);
+            cx = row.edge(conv::toPixel(cx + 2 * bw), 2.0 * double(i) + 1.5);
         }
     }
 
@@ -61,7 +65,7 @@ void Graphlet::stackedBarChart(Graphics &g)
         int cx = firstCentre;
         for (int i = 1; i <= n; ++i) {
             stackedBarChartSeriesValue(g, series.at(i), cx);
-            cx = conv::toPixel(cx + 2 * bw);
+            cx = row.edge(conv::toPixel(cx + 2 * bw), 2.0 * i + 1.5);
         }
     }
 

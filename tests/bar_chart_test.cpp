@@ -77,6 +77,9 @@ TEST_F(BarChartTest, GroupsBarsShadowsAndCaptionsFollowTheSlotLayout)
         {"empty and short groups",
          {QStringLiteral("10,20"), QString(), QStringLiteral("30")},
          1000, 0, false, 1, {{100, 1}, {200, 2}, {500, 1}}, 100, {200, 400, 550}},
+        // Slots of a pixel and a half step from edge to edge, each step cut.
+        {"slots of a pixel and a half", {QStringLiteral("1,2,3,4,5,6")}, 12, 0, false, 1,
+         {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, 1, {4}},
     };
 
     for (const LayoutCase &c : cases) {
@@ -114,6 +117,90 @@ TEST_F(BarChartTest, GroupsBarsShadowsAndCaptionsFollowTheSlotLayout)
             EXPECT_EQ(strings.at(k).color, chart->titleColor);
         }
     }
+}
+
+// Slots narrower than a pixel: 2 groups of 4 bars on a plot of 10 pixels
+// make 11 slots of 10/11 pixel. Each bar goes on the pixel where its slot
+// starts and is one pixel wide; a caption is centred between the edges of
+// its group's first slot and its gap slot.
+TEST_F(BarChartTest, SlotsNarrowerThanAPixelArePlacedByTheirIndex)
+{
+    struct Case
+    {
+        const char *name;
+        int marginLeft;
+        bool leftLegend;
+        int shift;
+    };
+    const std::vector<Case> cases = {
+        {"left margin", 20, false, 20},
+        {"left margin and a legend at the left", 20, true, 100},
+    };
+    const QList<int> slotEdges = {0, 1, 2, 3, 5, 6, 7, 8};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setSeries({QStringLiteral("10,20,30,40"), QStringLiteral("50,60,70,80")});
+        chart->marginLeft = c.marginLeft;
+        chart->marginRight = 100;
+        chart->legendShow = c.leftLegend;
+        chart->legendLocation = 2;
+        chart->legendWidth = 80;
+        chart->shadowSize = 2;
+        chart->labelSeries = true;
+        chart->labelValues = true;
+        RecordingGraphics g(10 + c.marginLeft + 100 + (c.leftLegend ? 80 : 0), 300);
+        chart->barChart(g);
+
+        const QList<RecordedCall> fills = g.calls(QStringLiteral("FillRect"));
+        ASSERT_EQ(fills.size(), 16);
+        for (qsizetype k = 0; k < 8; ++k) {
+            const int x = c.shift + slotEdges.at(k);
+            EXPECT_EQ(fills.at(k).args.at(0), x + 2) << "shadow " << k;
+            EXPECT_EQ(fills.at(k).args.at(2), 3) << "shadow " << k;
+            EXPECT_EQ(fills.at(8 + k).args.at(0), x) << "bar " << k;
+            EXPECT_EQ(fills.at(8 + k).args.at(2), 1) << "bar " << k;
+            EXPECT_EQ(chart->valueLabels.at(k).PointX, x) << "label " << k;
+        }
+
+        const QList<RecordedCall> strings = g.calls(QStringLiteral("DrawString"));
+        ASSERT_GE(strings.size(), 2);
+        EXPECT_EQ(strings.at(0).text, QStringLiteral("G1"));
+        EXPECT_EQ(strings.at(0).args.at(0) + 6, c.shift + 2);
+        EXPECT_EQ(strings.at(1).text, QStringLiteral("G2"));
+        EXPECT_EQ(strings.at(1).args.at(0) + 6, c.shift + 7);
+    }
+}
+
+// The most the example window's count sliders reach: 26 series of 26 values
+// make 703 slots on a plot of 650 pixels.
+TEST_F(BarChartTest, EveryBarOfA26By26ChartShowsOnARealImage)
+{
+    QStringList texts;
+    for (int i = 0; i < 26; ++i) {
+        QStringList values;
+        for (int j = 0; j < 26; ++j)
+            values << QStringLiteral("50");
+        texts << values.join(QLatin1Char(','));
+    }
+    setSeries(texts);
+    QImage image(650, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        PainterGraphics g(&image);
+        chart->barChart(g);
+    }
+
+    // Every bar covers rows 100 to 199 of the column where its slot starts.
+    const double bw = 650.0 / 703;
+    for (int i = 0; i < 26; ++i) {
+        for (int j = 0; j < 26; ++j) {
+            const int x = int((1 + i * 27 + j) * bw);
+            EXPECT_NE(image.pixelColor(x, 150), QColor(Qt::white)) << "group " << i << ", bar " << j;
+        }
+    }
+    // The last gap slot starts on the last column.
+    EXPECT_EQ(image.pixelColor(649, 150), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(325, 99), QColor(Qt::white));
 }
 
 struct BarCase

@@ -143,6 +143,59 @@ TEST_F(StackedBarChartTest, BarsCaptionsAndTotalsMoveWithTheMarginAndALeftLegend
     }
 }
 
+// Six bars on a plot of 9 pixels make 13 units of 9/13 pixel: each bar goes
+// on the pixel where its unit starts and is one pixel wide, and each caption
+// and total on the pixel half a unit further.
+TEST_F(StackedBarChartTest, BarsNarrowerThanAPixelArePlacedByTheirIndex)
+{
+    for (const char *name : {"A", "B", "C", "D", "E", "F"})
+        chart->addSeries(QString::fromLatin1(name), QStringLiteral("10"));
+    chart->marginLeft = 20;
+    chart->marginRight = 200;
+    chart->shadowSize = 0;
+    chart->labelSeries = true;
+    chart->seriesValues = true;
+    const RecordingGraphics g = draw(229);
+
+    const QList<int> bars = {20, 22, 23, 24, 26, 27};
+    const QList<int> centres = {21, 22, 23, 25, 26, 27};
+    const QList<RecordedCall> fills = g.calls(QStringLiteral("FillRect"));
+    const QList<RecordedCall> strings = g.calls(QStringLiteral("DrawString"));
+    ASSERT_EQ(fills.size(), 6);
+    ASSERT_EQ(strings.size(), 12);
+    for (qsizetype k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(fills.at(k).args.at(0), bars.at(k));
+        EXPECT_EQ(fills.at(k).args.at(2), 1);
+        // Captions are 6 pixels wide, totals 12 and one pixel right.
+        EXPECT_EQ(strings.at(k).args.at(0), centres.at(k) - 3);
+        EXPECT_EQ(strings.at(6 + k).text, QStringLiteral("10"));
+        EXPECT_EQ(strings.at(6 + k).args.at(0), centres.at(k) + 1 - 6);
+    }
+}
+
+TEST_F(StackedBarChartTest, EveryBarOfManySeriesShowsOnARealImage)
+{
+    // 300 bars on 500 pixels: units of 500/601 pixel.
+    for (int i = 0; i < 300; ++i)
+        chart->addSeries(QStringLiteral("S"), QStringLiteral("50"));
+    chart->max = 100;
+    chart->min = 0;
+    chart->shadowSize = 0;
+    QImage image(500, 250, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        PainterGraphics g(&image);
+        chart->stackedBarChart(g);
+    }
+
+    // Each segment covers rows 125 to 249.
+    const double bw = 500.0 / 601;
+    for (int i = 1; i <= 300; ++i)
+        EXPECT_EQ(image.pixelColor(int((2 * i - 1) * bw), 200), chart->getPaletteColor(1)) << "bar " << i;
+    EXPECT_EQ(image.pixelColor(250, 124), QColor(Qt::white));
+}
+
 TEST_F(StackedBarChartTest, TotalBaselineFollowsSeriesValueLocation)
 {
     struct Case
