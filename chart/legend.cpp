@@ -69,8 +69,25 @@ void Graphlet::drawLegend(Graphics &g)
     g.PenWidth(chartLineWidth);
     g.PenHeight(chartLineWidth);
 
-    int x = legendLocation == 2 ? 1 : conv::saturate(qint64(chartWidth) - 1);
-    int y = conv::toPixel(chartHeight / 2.0 - legendHeight / 2.0);
+    int x = 0;
+    int y = 0;
+    if (legendLocation == 3 || legendLocation == 4) {
+        // A legend below or above the plot goes into the band the plot gave
+        // up for it, centred on the plot's width. The bar, stacked-bar and
+        // line plots keep their top at the top margin, so their band is below
+        // them for either code; the pie moves down under a top legend. The
+        // box stays on the surface; one larger than it keeps its left and
+        // top edges on it.
+        const bool above = legendLocation == 4 && chartType == ChartType::pie;
+        const qint64 top = above ? qint64(marginTop) : qint64(marginTop) + chartHeight;
+        const double centre = double(marginLeft) + chartWidth / 2.0;
+        const qint64 left = conv::toPixel(centre - legendWidth / 2.0);
+        x = conv::saturate(std::max<qint64>(0, std::min(left, qint64(g.Width()) - legendWidth)));
+        y = conv::saturate(std::max<qint64>(0, std::min(top, qint64(g.Height()) - legendHeight)));
+    } else {
+        x = legendLocation == 2 ? 1 : conv::saturate(qint64(chartWidth) - 1);
+        y = conv::toPixel(chartHeight / 2.0 - legendHeight / 2.0);
+    }
     if (x < 0)
         x = 0;
     if (x > g.Width())

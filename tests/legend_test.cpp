@@ -7,11 +7,13 @@
 #include "recordinggraphics.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -158,11 +160,14 @@ TEST(LegendDraw, BoxPositionWithItsClamps)
         int chartWidth, chartHeight, legendHeight;
         int x, y;
     };
-    // On a 728 x 315 surface.
+    // On a 728 x 315 surface, with the margins left 2 and top 25.
     const std::vector<Case> cases = {
         {1, 600, 250, 88, 599, 81},
-        {3, 600, 250, 88, 599, 81},
-        {4, 600, 250, 88, 599, 81},
+        // Below the plot, centred on it, and pulled up into the surface.
+        {3, 600, 250, 88, 264, 227},
+        {4, 600, 250, 88, 264, 227},
+        {3, 600, 100, 88, 264, 125},
+        {3, 600, 100, 400, 264, 0},
         {9, 600, 250, 88, 599, 81},
         {2, 600, 250, 88, 1, 81},
         {1, 600, 251, 88, 599, 81},
@@ -194,6 +199,106 @@ TEST(LegendDraw, BoxPositionWithItsClamps)
         EXPECT_EQ(rects.at(0).args, (QList<int>{c.x, c.y, 76, c.legendHeight}));
         EXPECT_EQ(rects.at(0).color, QColor(90, 0, 0));
         EXPECT_EQ(rects.at(0).penWidth, 3);
+    }
+}
+
+// The legend's box in a whole draw, against the band the plot sizing left:
+// the bar, stacked-bar and line plots stay below the top margin and leave
+// the band at the bottom; the pie moves down under a top legend.
+TEST(LegendDraw, ABottomOrTopLegendFillsTheBandThePlotGaveUp)
+{
+    struct Case
+    {
+        int chartType;
+        int location;
+        bool above;
+    };
+    const std::vector<Case> cases = {
+        {ChartType::bar, 3, false},  {ChartType::bar, 4, false}, {ChartType::stackedBar, 3, false},
+        {ChartType::line, 4, false}, {ChartType::pie, 3, false}, {ChartType::pie, 4, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "chart type " << c.chartType << ", legend at " << c.location);
+        auto chart = makeOpenChart(728, 315);
+        chart->addSeries(QStringLiteral("S"), QStringLiteral("10,20,30"));
+        chart->addLegend(QStringLiteral("North,South,East"));
+        chart->chartType = c.chartType;
+        chart->legendLocation = c.location;
+        chart->legendBorderColor = QColor(200, 0, 200);
+        RecordingGraphics g(728, 315);
+        chart->drawToGraphics(g);
+
+        QList<int> box;
+        for (const RecordedCall &call : g.calls(QStringLiteral("DrawRect")))
+            if (call.color == chart->legendBorderColor)
+                box = call.args;
+        ASSERT_EQ(box.size(), 4);
+        EXPECT_EQ(box.at(2), chart->legendWidth);
+        EXPECT_EQ(box.at(3), chart->legendHeight);
+        const int plotTop = 25 + (c.above ? chart->legendHeight : 0);
+        if (c.above)
+            EXPECT_EQ(box.at(1) + box.at(3), plotTop);
+        else
+            EXPECT_EQ(box.at(1), plotTop + chart->chartHeight);
+        // The band ends on the bottom margin; the box is centred on the plot.
+        EXPECT_EQ(plotTop + chart->chartHeight + (c.above ? 0 : chart->legendHeight), 315 - 2);
+        EXPECT_LE(std::abs(2 * box.at(0) + box.at(2) - (2 * 2 + chart->chartWidth)), 1);
+    }
+}
+
+TEST(LegendDraw, ABottomOrTopLegendWiderThanTheSurfaceStartsAtItsLeftEdge)
+{
+    auto chart = makeOpenChart();
+    chart->addLegend(QStringLiteral("a"));
+    chart->legendLocation = 3;
+    chart->chartWidth = 600;
+    chart->chartHeight = 100;
+    chart->legendWidth = 1000;
+    chart->legendHeight = 88;
+    RecordingGraphics g(728, 315);
+    chart->drawLegend(g);
+    EXPECT_EQ(g.calls(QStringLiteral("DrawRect")).last().args, (QList<int>{0, 125, 1000, 88}));
+}
+
+// Codes 3 and 4 drawn onto a real image: the box and its squares show inside
+// the control, below the bars.
+TEST(LegendDraw, ABottomOrTopLegendShowsOnARealImage)
+{
+    for (const int location : {3, 4}) {
+        SCOPED_TRACE(location);
+        auto chart = makeOpenChart(728, 315);
+        chart->addSeries(QStringLiteral("S"), QStringLiteral("10,20,30"));
+        chart->addLegend(QStringLiteral("North,South,East"));
+        chart->chartType = ChartType::bar;
+        chart->labelValues = false;
+        chart->legendLocation = location;
+        chart->legendBorderColor = QColor(200, 0, 200);
+        chart->legendNodeSize = 8;
+        QImage image(728, 315, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            PainterGraphics g(&image);
+            chart->drawToGraphics(g);
+        }
+
+        QRect border;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == chart->legendBorderColor)
+                    border |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(border.isEmpty());
+        EXPECT_EQ(border.size(), QSize(chart->legendWidth, chart->legendHeight));
+        EXPECT_TRUE(QRect(1, 1, 726, 313).contains(border));
+        EXPECT_GE(border.top(), 25 + chart->chartHeight);
+
+        // Each name's square, inside the border's padding.
+        for (int i = 0; i < 3; ++i) {
+            const int lineTop = border.top() + chart->legendPadding + i * (chart->legendTextHeight + 2);
+            const int squareTop = lineTop + chart->legendTextHeight / 2 - 4;
+            EXPECT_EQ(image.pixelColor(border.left() + chart->legendPadding + 4, squareTop + 4),
+                      chart->getPaletteColor(i + 1))
+                << "square " << i;
+        }
     }
 }
 
