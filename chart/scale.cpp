@@ -120,7 +120,6 @@ void Graphlet::drawRules(Graphics &g)
     if (rules < 1 || (max == 0 && min == 0))
         return;
 
-    const QString mask = max - min < 5 ? QStringLiteral("-#.##") : QStringLiteral("-###");
     const int left = conv::saturate(qint64(marginLeft) + leftLegendRoom());
     const int ruleWidth = rules == 1 ? conv::toPixel(chartWidth * 0.03) : conv::saturate(qint64(chartWidth) - 1);
 
@@ -133,6 +132,9 @@ void Graphlet::drawRules(Graphics &g)
     double step = std::max(max, std::fabs(min)) / 5;
     if (step > 10)
         step = roundStep(step);
+    // Whole-number labels only while rules lie a whole unit or more apart;
+    // closer rules would share labels ("2" and "2" for 1.6 and 2.4).
+    const QString mask = max - min < 5 || step < 1 ? QStringLiteral("-#.##") : QStringLiteral("-###");
 
     log(QStringLiteral(" :: nGridStep=") + conv::plainText(step) + QStringLiteral("; nRuleLeft=")
         + conv::plainText(qint64(left)) + QStringLiteral("; ruleWidth=") + conv::plainText(qint64(ruleWidth)));

@@ -302,6 +302,31 @@ TEST(Rules, StepIsCutToOneSignificantDigitAboveTenAndTheMaskFollowsTheRange)
     }
 }
 
+// Rules less than a unit apart get decimal labels whatever the range, so no
+// two rules carry one label; a unit or more apart they stay whole numbers.
+TEST(Rules, NeighbouringRulesNeverShareALabel)
+{
+    struct Case
+    {
+        double max, min;
+        int yzero;
+        QStringList labels; // upward walk, downward walk, then the zero line's
+    };
+    const std::vector<Case> cases = {
+        {3, -4, 132, {"0.8", "1.6", "2.4", "-0.8", "-1.6", "-2.4", "-3.2", "-4", "0"}},
+        {4, -1, 225, {"0.8", "1.6", "2.4", "3.2", "4", "-0.8", "0"}},
+        {2.5, -2.5, 150, {"0.5", "1", "1.5", "2", "2.5", "-0.5", "-1", "-1.5", "-2", "-2.5", "0"}},
+        {7, 0, 275, {"1", "3", "4", "6", "7"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.max << " to " << c.min);
+        auto chart = rulesChart(c.max, c.min, 2, c.yzero);
+        RecordingGraphics g(728, 277);
+        chart->drawRules(g);
+        EXPECT_EQ(g.strings(), c.labels);
+    }
+}
+
 TEST(Rules, TicksAndTheLeftEdge)
 {
     struct Case
