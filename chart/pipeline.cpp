@@ -111,10 +111,15 @@ void Graphlet::drawCenteredString(const QString &text, int x, int y, Graphics &g
 {
     const QStringList lines = conv::fields(text, conv::lineSeparator);
     const qint64 lineHeight = g.TextHeight();
+    const int wrapWidth = g.Width();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        const int lx = conv::toPixel(x - g.StringWidth(line) / 2.0);
+        const double width = g.StringWidth(line);
+        // A line wider than the surface wraps at the surface's width, so
+        // centring it by its unwrapped width would push its first words off
+        // the left edge: it starts at that edge instead.
+        const int lx = width > wrapWidth ? 0 : conv::toPixel(x - width / 2.0);
         const int ly = conv::saturate(y + lineHeight * i);
-        g.DrawString(line, lx, ly, g.Width(), false);
+        g.DrawString(line, lx, ly, wrapWidth, false);
     }
 }

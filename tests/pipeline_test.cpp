@@ -3,13 +3,16 @@
 // centred multi-line text.
 
 #include "chartfixture.h"
+#include "paintergraphics.h"
 #include "recordinggraphics.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -326,6 +329,15 @@ TEST(DrawTitle, CentresEachCarriageReturnLineOnTheMiddleOfTheSurface)
         // An odd width: the centre is cut to 50; 15 + 2 at size 12.
         {QStringLiteral("ab"), 101, 12, {{QStringLiteral("ab"), 44, 17}}},
         {QString(), 728, 16, {}},
+        // A line wider than the surface starts at its left edge and wraps
+        // there; the lines around it stay centred.
+        {QString(100, QLatin1Char('w')), 728, 16, {{QString(100, QLatin1Char('w')), 0, 22}}},
+        {QStringLiteral("Sales\r") + QString(100, QLatin1Char('w')) + QStringLiteral("\rEast"), 728, 16,
+         {{QStringLiteral("Sales"), 344, 22},
+          {QString(100, QLatin1Char('w')), 0, 42},
+          {QStringLiteral("East"), 348, 62}}},
+        // One pixel wider than the surface: no longer centred at -1.
+        {QString(13, QLatin1Char('w')), 103, 16, {{QString(13, QLatin1Char('w')), 0, 22}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title.toStdString());
@@ -361,6 +373,80 @@ TEST(DrawCenteredString, StepsLinesByTheTextHeightWithoutOverflowing)
     EXPECT_EQ(strings.at(1).args.at(1), INT_MAX - 5);
     EXPECT_EQ(strings.at(2).args.at(1), INT_MAX);
     EXPECT_EQ(strings.at(0).args.at(0), -6);
+}
+
+// Captions, totals and labels go through the same rule as the title: only a
+// line wider than the surface leaves its centre for the left edge.
+TEST(DrawCenteredString, OnlyALineWiderThanTheSurfaceStartsAtItsLeftEdge)
+{
+    struct Case
+    {
+        int x;
+        QString text;
+        QList<int> lefts;
+    };
+    // 6 pixels a character at size 12 on a surface 100 pixels wide.
+    const QString wide(20, QLatin1Char('m'));
+    const std::vector<Case> cases = {
+        {90, wide, {0}},
+        {-50, wide, {0}},
+        {95, QStringLiteral("abcdefghij"), {65}},
+        {10, QStringLiteral("abcdefghij"), {-20}},
+        {30, QStringLiteral("ab\r") + wide, {24, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.toStdString() << " at " << c.x);
+        auto chart = makeOpenChart(200, 100);
+        RecordingGraphics g(100, 100);
+        chart->drawCenteredString(c.text, c.x, 50, g);
+
+        const QList<RecordedCall> strings = g.calls(QStringLiteral("DrawString"));
+        ASSERT_EQ(strings.size(), c.lefts.size());
+        for (qsizetype i = 0; i < strings.size(); ++i) {
+            EXPECT_EQ(strings.at(i).args.at(0), c.lefts.at(i));
+            EXPECT_EQ(strings.at(i).args.at(2), 100);
+        }
+    }
+}
+
+// The title on a real image: its first line starts at x 0, so the
+// first word shows exactly as it does drawn alone at the left edge.
+TEST(DrawTitle, AWideTitlesFirstWordShowsOnARealImage)
+{
+    auto chart = makeOpenChart(400, 100);
+    chart->title = QStringLiteral("Quarterly sales of every branch office in the northern and southern regions");
+    chart->titleTextSize = 16;
+    const auto draw = [&](const std::function<void(PainterGraphics &)> &paint) {
+        QImage image(400, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        PainterGraphics g(&image);
+        g.ForeColor(QColor(0, 0, 160));
+        paint(g);
+        return image;
+    };
+
+    int baseline = 0;
+    int wordWidth = 0;
+    int lineHeight = 0;
+    const QImage titled = draw([&](PainterGraphics &g) {
+        chart->drawTitle(g);
+        baseline = g.TextHeight() + 2;
+        lineHeight = g.TextHeight();
+        wordWidth = int(g.StringWidth(QStringLiteral("Quarterly")));
+        ASSERT_GT(g.StringWidth(chart->title), 400);
+    });
+    const QImage word = draw([&](PainterGraphics &g) {
+        g.TextSize(16);
+        g.DrawString(QStringLiteral("Quarterly"), 0, baseline, 400, false);
+    });
+
+    const QRect firstWord(0, baseline - lineHeight, wordWidth, lineHeight + 1);
+    EXPECT_EQ(titled.copy(firstWord), word.copy(firstWord));
+    // The wrapped rest of the line shows on the line below.
+    bool below = false;
+    for (int x = 0; x < 400 && !below; ++x)
+        below = titled.pixelColor(x, baseline + lineHeight / 2) != QColor(Qt::white);
+    EXPECT_TRUE(below);
 }
 
 TEST(OwnSurface, RedrawDrawsOnlyWhileTheControlIsVisible)
