@@ -1,5 +1,6 @@
-// Times whole chart draws onto a 728 x 315 picture against baselines that draw
-// the same primitives straight with QPainter.
+// Times whole chart draws onto a 728 x 315 picture, at a device pixel ratio of
+// 1 and of 2, and through the control's own redraw(), against baselines that
+// draw the same primitives straight with QPainter at the same ratio.
 //
 // Qt's raster engine hands every blend of 96 or more rows to a thread pool and
 // waits for it when it runs on the application's main thread, which costs a
@@ -7,8 +8,8 @@
 // Every case is therefore timed twice, on the main thread (what users get)
 // and inside a pool thread, and the chart and its baseline always share one.
 //
-// Run: build/release/bench/graphlet_bench --benchmark_repetitions=9
-//      --benchmark_report_aggregates_only=true
+// Run: build/release/bench/graphlet_bench --benchmark_enable_random_interleaving=true
+//      --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include "graphlet.h"
 #include "paintergraphics.h"
@@ -40,6 +41,10 @@ class BenchChart : public Graphlet
 public:
     using Graphlet::drawToGraphics;
 };
+
+// What a draw lands on: a picture at a ratio of 1 (the outputs), one at 2 (a
+// high-DPI screen), or the control's own surface through redraw().
+enum class Target { picture, picture2x, ownSurface };
 
 QString randomSeries(std::mt19937 &random, int count, int low, int high)
 {
@@ -101,9 +106,10 @@ std::unique_ptr<BenchChart> pieChart(int sliceCount)
     return chart;
 }
 
-QImage newPicture()
+QImage newPicture(qreal ratio = 1)
 {
-    QImage picture(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(QSize(kWidth, kHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     return picture;
 }
@@ -170,11 +176,16 @@ void registerBoth(const std::string &name, const Body &body)
         ->UseRealTime();
 }
 
-Body drawBody(std::function<std::unique_ptr<BenchChart>()> make)
+Body drawBody(std::function<std::unique_ptr<BenchChart>()> make, Target target)
 {
-    return [make](benchmark::State &state) {
+    return [make, target](benchmark::State &state) {
         const auto chart = make();
-        QImage picture = newPicture();
+        if (target == Target::ownSurface) {
+            for (auto _ : state)
+                chart->redraw();
+            return;
+        }
+        QImage picture = newPicture(target == Target::picture2x ? 2 : 1);
         for (auto _ : state) {
             PainterGraphics g(&picture);
             chart->drawToGraphics(g);
@@ -182,12 +193,12 @@ Body drawBody(std::function<std::unique_ptr<BenchChart>()> make)
     };
 }
 
-Body baselineBody(std::function<std::unique_ptr<BenchChart>()> make)
+Body baselineBody(std::function<std::unique_ptr<BenchChart>()> make, qreal ratio)
 {
-    return [make](benchmark::State &state) {
+    return [make, ratio](benchmark::State &state) {
         const auto chart = make();
         const QList<RecordedCall> calls = recordDraw(*chart);
-        QImage picture = newPicture();
+        QImage picture = newPicture(ratio);
         for (auto _ : state) {
             QPainter painter(&picture);
             painter.setRenderHint(QPainter::Antialiasing);
@@ -202,7 +213,7 @@ void registerDraws()
     {
         std::string name;
         std::function<std::unique_ptr<BenchChart>()> make;
-        bool baseline;
+        bool everyTarget; // also at a ratio of 2 and through redraw(), each beside its baseline
     };
     const std::vector<Case> cases = {
         {"bar_5x5", [] { return salesChart(ChartType::bar); }, true},
@@ -216,9 +227,13 @@ void registerDraws()
         {"pie_10000", [] { return pieChart(10000); }, false},
     };
     for (const Case &c : cases) {
-        registerBoth("draw/" + c.name, drawBody(c.make));
-        if (c.baseline)
-            registerBoth("baseline/" + c.name, baselineBody(c.make));
+        registerBoth("draw/" + c.name, drawBody(c.make, Target::picture));
+        if (!c.everyTarget)
+            continue;
+        registerBoth("baseline/" + c.name, baselineBody(c.make, 1));
+        registerBoth("draw2x/" + c.name, drawBody(c.make, Target::picture2x));
+        registerBoth("baseline2x/" + c.name, baselineBody(c.make, 2));
+        registerBoth("redraw/" + c.name, drawBody(c.make, Target::ownSurface));
     }
 }
 
