@@ -530,7 +530,7 @@ TEST(TestPattern, DrawsRowsEveryFortyPixelsDownToTheControlsHeight)
 
         chart->TestPattern();
 
-        const QImage shown = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = shownImage(*chart).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), QSize(c.width, c.height));
         const auto inked = [&](int x, int y) { return shown.valid(x, y) && QColor(shown.pixel(x, y)) == ink; };
         QList<int> inkedRows;

@@ -480,7 +480,7 @@ TEST(OwnSurface, RedrawAndClearChartPaintTheControl)
     chart->bgcolor = QColor(0, 200, 0);
     chart->redraw();
 
-    QImage shown = chart->grab().toImage();
+    QImage shown = shownImage(*chart);
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
     EXPECT_EQ(shown.pixelColor(59, 39), QColor(0, 0, 0));
     EXPECT_EQ(shown.pixelColor(30, 20), QColor(0, 200, 0));
@@ -488,7 +488,7 @@ TEST(OwnSurface, RedrawAndClearChartPaintTheControl)
     // The background fill alone paints over the frame.
     chart->bgcolor = QColor(0, 0, 200);
     chart->clearChart();
-    shown = chart->grab().toImage();
+    shown = shownImage(*chart);
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 200));
     EXPECT_EQ(shown.pixelColor(30, 20), QColor(0, 0, 200));
 }
@@ -519,7 +519,7 @@ TEST(OwnSurface, AChartInAWindowThatWasNeverShownStillDraws)
     chart->bgcolor = QColor(0, 200, 0);
     chart->redraw();
 
-    const QImage shown = chart->grab().toImage();
+    const QImage shown = shownImage(*chart);
     EXPECT_EQ(shown.size(), QSize(80, 50));
     EXPECT_EQ(shown.pixelColor(40, 25), QColor(0, 200, 0));
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));

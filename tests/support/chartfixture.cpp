@@ -26,6 +26,18 @@ std::unique_ptr<TestChart> makeBareChart(int width, int height)
     return chart;
 }
 
+QImage shownImage(QWidget &widget)
+{
+    const QImage grabbed = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = grabbed.devicePixelRatio();
+    QImage shown(widget.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            shown.setPixel(x, y, grabbed.pixel(int(x * ratio), int(y * ratio)));
+    }
+    return shown;
+}
+
 LogCapture::LogCapture()
 {
     testcapture::clearLog();

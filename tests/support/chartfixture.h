@@ -2,6 +2,7 @@
 
 #include "graphlet.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <memory>
@@ -38,6 +39,11 @@ std::unique_ptr<TestChart> makeOpenChart(int width = 728, int height = 315);
 // no margins, legend, rules, value labels, captions or totals, so that a
 // recorder sees a renderer's own shapes unless a test asks for more.
 std::unique_ptr<TestChart> makeBareChart(int width, int height);
+
+// What the widget shows, one pixel per logical pixel whatever the screen's
+// device pixel ratio: the first device pixel of each. Pixel tests read
+// logical geometry from it, so they hold at any scale factor.
+QImage shownImage(QWidget &widget);
 
 // Collects the chart's debug-log lines from construction to destruction. The
 // test main keeps every line of the chart's category out of the console.
