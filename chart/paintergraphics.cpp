@@ -216,7 +216,7 @@ void PainterGraphics::FillPolygon(const QList<int> &points)
     const qsizetype vertices = (points.size() - 1) / 2;
     if (vertices < 3)
         return;
-    if (shapeclip::enclosesNothing(points, vertices))
+    if (shapeclip::coversNothing(points, vertices))
         return;
     QPolygon shape;
     shape.reserve(vertices);

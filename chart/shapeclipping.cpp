@@ -101,24 +101,29 @@ QPolygonF clipToRect(QPolygonF shape, const QRectF &rect)
     return shape;
 }
 
-bool enclosesNothing(const QList<int> &points, qsizetype vertices)
+bool coversNothing(const QList<int> &points, qsizetype vertices)
 {
-    constexpr qint64 kExactReach = qint64(1) << 25;
-    qint64 twiceArea = 0;
+    // Differences below 2^31 keep each cross product below 2^62 and their
+    // difference within 64 bits.
+    constexpr qint64 kExactReach = qint64(1) << 31;
     const qint64 x0 = points[1];
     const qint64 y0 = points[2];
-    qint64 px = 0;
-    qint64 py = 0;
+    // The first vertex apart from the first one gives the line's direction.
+    qint64 dx = 0;
+    qint64 dy = 0;
     for (qsizetype i = 1; i < vertices; ++i) {
         const qint64 x = qint64(points[1 + 2 * i]) - x0;
         const qint64 y = qint64(points[2 + 2 * i]) - y0;
         if (std::abs(x) >= kExactReach || std::abs(y) >= kExactReach)
             return false;
-        twiceArea += px * y - py * x;
-        px = x;
-        py = y;
+        if (dx == 0 && dy == 0) {
+            dx = x;
+            dy = y;
+        } else if (dx * y != dy * x) {
+            return false;
+        }
     }
-    return twiceArea == 0;
+    return true;
 }
 
 } // namespace shapeclip

@@ -25,10 +25,12 @@ bool clipSegment(QPointF &a, QPointF &b, const QRectF &rect);
 // whatever the fill rule; the edges it adds run along the rectangle.
 QPolygonF clipToRect(QPolygonF shape, const QRectF &rect);
 
-// True when the polygon in the drawing surface's point-list layout (element 0
-// unused, then x1, y1, x2, y2, ...) encloses no area, so that filling it
-// changes no pixel. Exact for coordinates of up to 2^25; a polygon reaching
-// further counts as having area.
-bool enclosesNothing(const QList<int> &points, qsizetype vertices);
+// True when every vertex of the polygon in the drawing surface's point-list
+// layout (element 0 unused, then x1, y1, x2, y2, ...) lies on one straight
+// line, so that filling it covers no pixel. A polygon whose parts cancel out
+// in signed area (a bow-tie) still covers pixels. Exact in 64-bit integers
+// while the vertices lie within 2^31 of the first; a polygon reaching
+// further counts as covering.
+bool coversNothing(const QList<int> &points, qsizetype vertices);
 
 } // namespace shapeclip
