@@ -8,7 +8,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
-Graphlet::Graphlet(QWidget *parent) : QWidget(parent) {}
+Graphlet::Graphlet(QWidget *parent) : QWidget(parent), texts_(TextCache::forThisThread()) {}
 
 Graphlet::~Graphlet() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controlsurface.h"
+#include "textcache.h"
 #include "graphics.h"
 #include "palette.h"
 #include "scale.h"
@@ -244,5 +245,7 @@ private:
     void drawOnOwnSurface(const std::function<void(Graphics *)> &draw);
 
     ControlSurface surface_;
+    // Keeps the thread's text measures from one draw to the next.
+    std::shared_ptr<TextCache> texts_;
     bool opened_ = false;
 };

@@ -6,8 +6,6 @@
 #include "conversions.h"
 #include "paintergraphics.h"
 
-#include <QImage>
-
 #include <algorithm>
 
 void Graphlet::calcLegendScale()
@@ -18,10 +16,10 @@ void Graphlet::calcLegendScale()
     }
 
     // The box is measured apart from the draw's target so that a picture, a
-    // printer page and the screen get the same legend. Text metrics do not
-    // depend on the size of the image measured on, so one pixel serves.
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    PainterGraphics measure(&scratch);
+    // printer page and the screen get the same legend. Text metrics depend
+    // on no image, so a context without a device measures at the default
+    // resolution, with the measures every draw on this thread shares.
+    PainterGraphics measure(nullptr);
     measure.TextSize(legendTextSize);
 
     const QStringList names = conv::fields(cLegendValues);

@@ -4,12 +4,9 @@
 #include "shapeclipping.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QRectF>
 #include <QStaticText>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +40,7 @@ qint64 penSize(int pixels)
 } // namespace
 
 PainterGraphics::PainterGraphics(QPaintDevice *device, GraphicsState *sharedState)
-    : device_(device), state_(sharedState ? sharedState : &ownState_)
+    : device_(device), state_(sharedState ? sharedState : &ownState_), texts_(TextCache::forThisThread())
 {
     // A device without pixels (a null image of a 0 x 0 control) cannot take a
     // painter; the context then only measures.
@@ -83,7 +80,7 @@ int PainterGraphics::TextSize() const
 
 QString PainterGraphics::TextFont() const
 {
-    return QFontInfo(currentFont().font).family();
+    return QFontInfo(currentFont().font()).family();
 }
 
 int PainterGraphics::TextHeight() const
@@ -93,10 +90,10 @@ int PainterGraphics::TextHeight() const
 
 double PainterGraphics::StringWidth(const QString &text) const
 {
-    const FontEntry &font = currentFont();
+    FontMeasures &font = currentFont();
     double widest = 0;
     forEachLine(text, 0, font, [&](const QString &line) {
-        widest = std::max(widest, advance(font, line));
+        widest = std::max(widest, font.advance(line));
         return true;
     });
     return widest;
@@ -104,7 +101,7 @@ double PainterGraphics::StringWidth(const QString &text) const
 
 int PainterGraphics::StringHeight(const QString &text, int wrapWidth) const
 {
-    const FontEntry &font = currentFont();
+    FontMeasures &font = currentFont();
     qint64 lines = 0;
     forEachLine(text, wrapWidth, font, [&lines](const QString &) {
         ++lines;
@@ -118,19 +115,24 @@ void PainterGraphics::DrawString(const QString &text, int x, int y, int wrapWidt
 {
     if (!drawing_ || text.isEmpty() || x >= width_ || x < -kFarLeftText)
         return;
-    const FontEntry &font = currentFont();
+    FontMeasures &font = currentFont();
     // Every further line lies lower, so a first line below the device ends it.
-    if (qint64(y) - font.ascent >= height_)
+    if (qint64(y) - font.ascent() >= height_)
+        return;
+    // Every line holds at least one character, or is an empty one that a
+    // carriage return ends, so a text whose last possible line still lies
+    // above the device cannot reach it: it is not even wrapped.
+    if (qint64(y) + (text.size() + 1) * qint64(font.lineHeight()) + font.descent() <= 0)
         return;
     usePen(QPen(state_->foreColor));
     useFont(font);
     qint64 baseline = y;
     forEachLine(text, wrapWidth, font, [&](const QString &line) {
-        if (baseline - font.ascent >= height_)
+        if (baseline - font.ascent() >= height_)
             return false;
-        if (baseline + font.descent > 0 && !line.isEmpty() && (x >= 0 || x + advance(font, line) > 0)) {
-            if (const QStaticText *laid = laidOut(font, line))
-                painter_.drawStaticText(QPointF(x, double(baseline) - font.metrics.ascent()), *laid);
+        if (baseline + font.descent() > 0 && !line.isEmpty() && (x >= 0 || x + font.advance(line) > 0)) {
+            if (const QStaticText *laid = font.laidOut(line))
+                painter_.drawStaticText(QPointF(x, double(baseline) - font.exactAscent()), *laid);
             else
                 painter_.drawText(QPointF(x, double(baseline)), line);
         }
@@ -252,25 +254,15 @@ int PainterGraphics::Height() const
     return height_;
 }
 
-const PainterGraphics::FontEntry &PainterGraphics::currentFont() const
+FontMeasures &PainterGraphics::currentFont() const
 {
     const int size = std::clamp(state_->textSize, kMinTextSize, kMaxTextSize);
-    if (lastFont_ < fonts_.size() && fonts_[lastFont_].pixelSize == size)
-        return fonts_[lastFont_];
-    for (std::size_t i = 0; i < fonts_.size(); ++i) {
-        if (fonts_[i].pixelSize == size) {
-            lastFont_ = i;
-            return fonts_[i];
-        }
+    if (!font_ || font_->pixelSize() != size) {
+        QFont font = baseFont_;
+        font.setPixelSize(size);
+        font_ = texts_->measures(font, metricsDevice());
     }
-    QFont font;
-    font.setPixelSize(size);
-    const QPaintDevice *device = metricsDevice();
-    const QFontMetrics whole = device ? QFontMetrics(font, device) : QFontMetrics(font);
-    const QFontMetricsF exact = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-    fonts_.push_back(FontEntry{size, font, exact, whole.ascent(), whole.descent(), {}, {}});
-    lastFont_ = fonts_.size() - 1;
-    return fonts_.back();
+    return *font_;
 }
 
 const QPaintDevice *PainterGraphics::metricsDevice() const
@@ -278,86 +270,36 @@ const QPaintDevice *PainterGraphics::metricsDevice() const
     return width_ > 0 ? device_ : nullptr;
 }
 
-const QStaticText *PainterGraphics::laidOut(const FontEntry &font, const QString &line) const
-{
-    // A text the draw repeats (value labels, scale labels) is laid out once
-    // on its second use and then draws several times faster; a text seen once
-    // is cheaper drawn plainly. Like the widths, the cache is bounded so that
-    // a draw of all different texts cannot grow it without end.
-    constexpr qsizetype kMaxLaidOut = 1024;
-    auto found = font.laidOut.find(line);
-    if (found == font.laidOut.end()) {
-        if (font.laidOut.size() >= kMaxLaidOut)
-            font.laidOut.clear();
-        // An empty entry marks a text seen once.
-        font.laidOut.insert(line, QStaticText());
-        return nullptr;
-    }
-    if (found->text().isEmpty()) {
-        found->setText(line);
-        found->setTextFormat(Qt::PlainText);
-        found->prepare(QTransform(), font.font);
-    }
-    return &*found;
-}
-
-double PainterGraphics::advance(const FontEntry &font, const QString &line) const
-{
-    // The chart measures a text right before it draws it, and repeats the
-    // same few texts many times in a draw; measuring shapes the text, which
-    // costs about as much as drawing it.
-    constexpr qsizetype kMaxWidths = 1024;
-    const auto found = font.widths.constFind(line);
-    if (found != font.widths.constEnd())
-        return *found;
-    if (font.widths.size() >= kMaxWidths)
-        font.widths.clear();
-    return *font.widths.insert(line, font.metrics.horizontalAdvance(line));
-}
-
-bool PainterGraphics::surelyFits(const FontEntry &font, const QString &line, int wrapWidth) const
-{
-    // Measuring shapes the text, which costs about as much as drawing it, so
-    // short texts are let through on the widest glyph's width alone. That
-    // bound holds for the font's own glyphs, taken here to cover Latin-1.
-    if (double(line.size()) * font.metrics.maxWidth() > wrapWidth)
-        return false;
-    return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x100; });
-}
-
 template <typename Visit>
-void PainterGraphics::forEachLine(const QString &text, int wrapWidth, const FontEntry &font, Visit &&visit) const
+void PainterGraphics::forEachLine(const QString &text, int wrapWidth, FontMeasures &font, Visit &&visit) const
 {
     const auto wrapped = [&](qsizetype start, qsizetype length) {
-        const QString line = length == text.size() ? text : text.mid(start, length);
-        if (wrapWidth <= 0 || line.isEmpty() || surelyFits(font, line, wrapWidth) || advance(font, line) <= wrapWidth)
+        QString line = length == text.size() ? text : text.mid(start, length);
+        // Qt would draw a line feed as nothing and glue the words around it;
+        // a space keeps them apart, as the break the writer had in mind does,
+        // and is where QTextLayout would wrap anyway.
+        if (line.contains(QLatin1Char('\n')))
+            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (wrapWidth <= 0 || line.isEmpty() || font.surelyFits(line, wrapWidth) || font.advance(line) <= wrapWidth)
             return visit(line);
-        QTextLayout layout(line, font.font, metricsDevice());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        bool going = true;
-        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
-            piece.setLineWidth(wrapWidth);
-            going = visit(line.mid(piece.textStart(), piece.textLength()));
-            if (!going)
-                break;
+        for (const TextPiece &piece : font.wrapped(line, wrapWidth, metricsDevice())) {
+            if (!visit(line.mid(piece.start, piece.length)))
+                return false;
         }
-        layout.endLayout();
-        return going;
+        return true;
     };
 
+    // Only carriage returns end lines; a line feed is a character of its line,
+    // except after a carriage return, where the pair is one break.
     const QChar *chars = text.constData();
     const qsizetype size = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = chars[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+        if (chars[i] != QLatin1Char('\r'))
             continue;
         if (!wrapped(start, i - start))
             return;
-        if (c == QLatin1Char('\r') && i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
+        if (i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
@@ -422,10 +364,10 @@ void PainterGraphics::useShapeFill()
     useAntialiasing(true);
 }
 
-void PainterGraphics::useFont(const FontEntry &font)
+void PainterGraphics::useFont(const FontMeasures &font)
 {
-    if (painterFontSize_ == font.pixelSize)
+    if (painterFontSize_ == font.pixelSize())
         return;
-    painter_.setFont(font.font);
-    painterFontSize_ = font.pixelSize;
+    painter_.setFont(font.font());
+    painterFontSize_ = font.pixelSize();
 }

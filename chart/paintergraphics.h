@@ -1,15 +1,13 @@
 #pragma once
 
 #include "graphics.h"
+#include "textcache.h"
 
 #include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
-#include <QStaticText>
 
-#include <deque>
+#include <memory>
 #include <optional>
 
 class QPaintDevice;
@@ -61,29 +59,13 @@ public:
     int Height() const override;
 
 private:
-    // One text size's font and metrics, built once per context and size.
-    struct FontEntry
-    {
-        int pixelSize;
-        QFont font;
-        QFontMetricsF metrics;
-        int ascent;
-        int descent;
-        mutable QHash<QString, double> widths;
-        mutable QHash<QString, QStaticText> laidOut;
-
-        int lineHeight() const { return ascent + descent; }
-    };
-
-    const FontEntry &currentFont() const;
+    FontMeasures &currentFont() const;
     const QPaintDevice *metricsDevice() const;
-    double advance(const FontEntry &font, const QString &line) const;
-    const QStaticText *laidOut(const FontEntry &font, const QString &line) const;
-    bool surelyFits(const FontEntry &font, const QString &line, int wrapWidth) const;
-    // Calls visit for every line of text as it is drawn: broken at CR, LF or
-    // CRLF, then wrapped at wrapWidth when wider. Stops when visit says so.
+    // Calls visit for every line of text as it is drawn: broken at carriage
+    // returns (a CRLF pair is one break), then wrapped at wrapWidth when
+    // wider. Stops when visit says so.
     template <typename Visit>
-    void forEachLine(const QString &text, int wrapWidth, const FontEntry &font, Visit &&visit) const;
+    void forEachLine(const QString &text, int wrapWidth, FontMeasures &font, Visit &&visit) const;
 
     void fillClipped(qint64 x, qint64 y, qint64 width, qint64 height);
     // Fills a shape that reaches beyond Qt's range, clipped first.
@@ -92,7 +74,7 @@ private:
     void usePen(const QPen &pen);
     void useLinePen(double width);
     void useShapeFill();
-    void useFont(const FontEntry &font);
+    void useFont(const FontMeasures &font);
 
     QPaintDevice *device_;
     QPainter painter_;
@@ -102,9 +84,10 @@ private:
     int height_ = 0;
     bool drawing_ = false;
 
-    // A deque, so that a reference to one entry survives adding another.
-    mutable std::deque<FontEntry> fonts_;
-    mutable std::size_t lastFont_ = 0;
+    // Measures outlive the context, so the next draw finds its texts shaped.
+    mutable std::shared_ptr<TextCache> texts_;
+    mutable std::shared_ptr<FontMeasures> font_;
+    QFont baseFont_;
 
     // What is set on the painter, so that only changes reach it.
     std::optional<QPen> pen_;

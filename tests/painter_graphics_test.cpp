@@ -2,10 +2,15 @@
 
 #include "controlsurface.h"
 #include "paintergraphics.h"
+#include "textwrap.h"
 
+#include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QLine>
+#include <QPainter>
 #include <QRegion>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +234,61 @@ TEST(PainterGraphicsShapes, FillPolygonSkipsElementZero)
     EXPECT_TRUE(inked(none).isEmpty()) << "fewer than three vertices draw nothing";
 }
 
+// Texts and shapes that the surface once drew wrongly, each against what it
+// must look like.
+TEST(PainterGraphicsPictures, LineFeedsAndSelfCrossingShapes)
+{
+    const auto rowsInked = [](const QImage &image) {
+        const QRect ink = inkBounds(image);
+        return ink.isEmpty() ? 0 : ink.height();
+    };
+    const auto drawText = [](const QString &text) {
+        QImage image = paper(200, 120);
+        int line = 0;
+        withInk(image, 1, [&](Graphics &g) {
+            g.TextSize(20);
+            line = g.TextHeight();
+            g.DrawString(text, 5, 30, 0, false);
+        });
+        return std::make_pair(image, line);
+    };
+    // A line feed is no line break: one line of ink, as wide as the words
+    // with a space between them.
+    const auto [lineFeed, line] = drawText(QStringLiteral("Sales\nEast"));
+    const auto [spaced, unused] = drawText(QStringLiteral("Sales East"));
+    const auto [twoLines, unused2] = drawText(QStringLiteral("Sales\rEast"));
+    const auto [crlf, unused3] = drawText(QStringLiteral("Sales\r\nEast"));
+    EXPECT_LE(rowsInked(lineFeed), line);
+    EXPECT_EQ(lineFeed, spaced);
+    EXPECT_GT(rowsInked(twoLines), line);
+    EXPECT_EQ(crlf, twoLines) << "a CRLF pair is one break";
+
+    // A bow-tie encloses no signed area, yet covers two triangles.
+    const QList<int> bowTie = {0, 2, 2, 20, 14, 20, 2, 2, 14};
+    QImage filled = paper(24, 16);
+    withInk(filled, 1, [&](Graphics &g) { g.FillPolygon(bowTie); });
+    QImage plain = paper(24, 16);
+    {
+        QPainter painter(&plain);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(kInk));
+        painter.drawPolygon(QPolygon({QPoint(2, 2), QPoint(20, 14), QPoint(20, 2), QPoint(2, 14)}));
+    }
+    EXPECT_GT(inked(plain).size(), 100);
+    EXPECT_EQ(inked(filled).size(), inked(plain).size());
+    EXPECT_EQ(filled, plain);
+
+    // Shapes on one straight line cover no pixel and are skipped.
+    QImage flat = paper(24, 16);
+    withInk(flat, 1, [](Graphics &g) {
+        g.FillPolygon({0, 1, 1, 5, 5, 9, 9, 3, 3});
+        g.FillPolygon({0, 4, 4, 4, 4, 4, 4});
+        g.FillPolygon({0, 2, 7, 22, 7, 10, 7, 2, 7});
+    });
+    EXPECT_TRUE(inked(flat).isEmpty());
+}
+
 TEST(PainterGraphicsShapes, FillOvalIsInscribedAndStaysExactWhenHuge)
 {
     QImage image = paper(30, 20);
@@ -294,7 +354,7 @@ TEST(PainterGraphicsText, StringHeightCountsLineBreaksAndWrappedLines)
         {"wide enough", QStringLiteral("alpha beta gamma"), INT_MAX, 1},
         {"wrapped", QStringLiteral("alpha beta gamma"), fitsTwoWords, 2},
         {"carriage return", QStringLiteral("a\rb"), 0, 2},
-        {"line feed", QStringLiteral("a\nb"), 0, 2},
+        {"a lone line feed is no break", QStringLiteral("a\nb"), 0, 1},
         {"CRLF is one break", QStringLiteral("a\r\nb"), 0, 2},
         {"empty line between", QStringLiteral("a\r\rb"), 0, 3},
         {"breaks and wrapping", QStringLiteral("alpha beta gamma\ralpha"), fitsTwoWords, 3},
@@ -304,9 +364,62 @@ TEST(PainterGraphicsText, StringHeightCountsLineBreaksAndWrappedLines)
         EXPECT_EQ(g.StringHeight(c.text, c.wrap), c.lines * line);
     }
 
-    EXPECT_EQ(g.StringWidth(QStringLiteral("ab\rabcd\nabc")), g.StringWidth(QStringLiteral("abcd")));
+    EXPECT_EQ(g.StringWidth(QStringLiteral("ab\rabcd\r\nabc")), g.StringWidth(QStringLiteral("abcd")));
+    // A line feed inside a line measures as the space it is drawn as.
+    EXPECT_EQ(g.StringWidth(QStringLiteral("ab\rabcd\nabc")), g.StringWidth(QStringLiteral("abcd abc")));
     g.TextSize(32);
     EXPECT_GT(g.TextHeight(), line);
+}
+
+// The lines of one QTextLayout over the whole text, the reference for the
+// windowed wrap.
+QList<TextPiece> wholeLayout(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<TextPiece> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(TextPiece{line.textStart(), line.textLength()});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+TEST(TextWrap, LongTextsBreakWhereOneLayoutOfTheWholeTextWould)
+{
+    QFont font;
+    font.setPixelSize(14);
+    const QStringList words = {QStringLiteral("North"), QStringLiteral("of"), QStringLiteral("the"),
+                               QStringLiteral("extraordinarily"), QStringLiteral("a"), QStringLiteral("region,"),
+                               QStringLiteral("Sales-2024"), QStringLiteral("x")};
+    QString prose;
+    for (int i = 0; prose.size() < 3000; ++i)
+        prose += words.at((i * 7 + i / 3) % words.size()) + (i % 11 == 10 ? QStringLiteral("  ") : QStringLiteral(" "));
+    const QString mixed = prose.left(1000) + QString(1500, QLatin1Char('m')) + prose.left(700);
+    for (const QString &text : {prose, mixed, QString(2000, QLatin1Char('W'))}) {
+        for (const int width : {1, 7, 40, 150, 333, 1000}) {
+            SCOPED_TRACE(testing::Message() << text.size() << " characters at " << width);
+            EXPECT_EQ(textwrap::wrap(text, font, nullptr, width), wholeLayout(text, font, width));
+        }
+    }
+}
+
+TEST(TextWrap, AHugeUnbreakableWordWrapsInLinearTime)
+{
+    QFont font;
+    font.setPixelSize(2000);
+    const QString word(20000, QLatin1Char('W'));
+    QElapsedTimer timer;
+    timer.start();
+    const QList<TextPiece> lines = textwrap::wrap(word, font, nullptr, 728);
+    EXPECT_LT(timer.elapsed(), 5000);
+    // Each letter is wider than the line, so each takes a line of its own.
+    ASSERT_EQ(lines.size(), word.size());
+    EXPECT_EQ(lines.last(), (TextPiece{word.size() - 1, 1}));
 }
 
 TEST(PainterGraphicsText, DeviceWithoutPixelsDrawsNothingButMeasures)

@@ -324,8 +324,8 @@ TEST(DrawTitle, CentresEachCarriageReturnLineOnTheMiddleOfTheSurface)
         {QStringLiteral("Sales\rEast region"), 728, 16,
          {{QStringLiteral("Sales"), 344, 22}, {QStringLiteral("East region"), 320, 42}}},
         {QStringLiteral("A\r\rB"), 728, 16, {{QStringLiteral("A"), 360, 22}, {QString(), 364, 42}, {QStringLiteral("B"), 360, 62}}},
-        // A line feed does not break the line.
-        {QStringLiteral("A\nBC"), 728, 16, {{QStringLiteral("A\nBC"), 356, 22}}},
+        // A line feed does not break the line; it is one of its characters.
+        {QStringLiteral("A\nBC"), 728, 16, {{QStringLiteral("A\nBC"), 348, 22}}},
         // An odd width: the centre is cut to 50; 15 + 2 at size 12.
         {QStringLiteral("ab"), 101, 12, {{QStringLiteral("ab"), 44, 17}}},
         {QString(), 728, 16, {}},

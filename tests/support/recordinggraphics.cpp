@@ -2,17 +2,21 @@
 
 #include "conversions.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+// Lines end at carriage returns, a CRLF pair being one break; a lone line
+// feed is a character of its line, as on the real surface.
 QStringList textLines(const QString &text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r|\n"));
-    return text.split(breaks);
+    QStringList lines = text.split(QLatin1Char('\r'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1Char('\n')))
+            lines[i].remove(0, 1);
+    }
+    return lines;
 }
 
 } // namespace

@@ -25,7 +25,8 @@ struct RecordedCall
 //   StringWidth   = characters of the widest line x size / 2 (6 per character at 12)
 //   StringHeight  = TextHeight x lines, a line wider than the wrap width taking
 //                   as many lines as it needs
-// Lines are separated by carriage returns or line feeds.
+// Lines are separated by carriage returns, a CRLF pair being one break; a
+// lone line feed counts as a character of its line.
 class RecordingGraphics final : public Graphics
 {
 public:

@@ -1,0 +1,112 @@
+#include "textcache.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+
+#include <algorithm>
+
+namespace {
+
+// Bounds on what one font's measures keep, and on the fonts kept. A draw of
+// all different texts clears a table and starts it again rather than
+// growing it without end.
+constexpr qsizetype kMaxWidths = 2048;
+constexpr qsizetype kMaxLaidOut = 1024;
+constexpr qsizetype kMaxWrapped = 256;
+constexpr std::size_t kMaxFonts = 16;
+
+} // namespace
+
+FontMeasures::FontMeasures(TextCache &cache, const QFont &font, const QPaintDevice *device)
+    : cache_(cache), font_(font), metrics_(device ? QFontMetricsF(font, device) : QFontMetricsF(font))
+{
+    const QFontMetrics whole = device ? QFontMetrics(font, device) : QFontMetrics(font);
+    ascent_ = whole.ascent();
+    descent_ = whole.descent();
+}
+
+double FontMeasures::advance(const QString &line)
+{
+    const auto found = widths_.constFind(line);
+    if (found != widths_.constEnd())
+        return *found;
+    if (widths_.size() >= kMaxWidths)
+        widths_.clear();
+    cache_.countShaping();
+    return *widths_.insert(line, metrics_.horizontalAdvance(line));
+}
+
+bool FontMeasures::surelyFits(const QString &line, int wrapWidth) const
+{
+    // The widest glyph's width bounds every glyph of the font's own, taken
+    // here to cover Latin-1.
+    if (double(line.size()) * metrics_.maxWidth() > wrapWidth)
+        return false;
+    return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
+const QList<TextPiece> &FontMeasures::wrapped(const QString &line, int wrapWidth, const QPaintDevice *device)
+{
+    WrapKey key{line, wrapWidth};
+    const auto found = wrapped_.constFind(key);
+    if (found != wrapped_.constEnd())
+        return *found;
+    if (wrapped_.size() >= kMaxWrapped)
+        wrapped_.clear();
+    cache_.countShaping();
+    return *wrapped_.insert(std::move(key), textwrap::wrap(line, font_, device, wrapWidth));
+}
+
+const QStaticText *FontMeasures::laidOut(const QString &line)
+{
+    auto found = laidOut_.find(line);
+    if (found == laidOut_.end()) {
+        if (laidOut_.size() >= kMaxLaidOut)
+            laidOut_.clear();
+        // An empty entry marks a text seen once.
+        laidOut_.insert(line, QStaticText());
+        return nullptr;
+    }
+    if (found->text().isEmpty()) {
+        found->setText(line);
+        found->setTextFormat(Qt::PlainText);
+        found->prepare(QTransform(), font_);
+        cache_.countShaping();
+    }
+    return &*found;
+}
+
+std::shared_ptr<TextCache> TextCache::forThisThread()
+{
+    thread_local std::weak_ptr<TextCache> current;
+    std::shared_ptr<TextCache> cache = current.lock();
+    if (!cache) {
+        cache = std::make_shared<TextCache>();
+        current = cache;
+    }
+    return cache;
+}
+
+std::shared_ptr<FontMeasures> TextCache::measures(const QFont &font, const QPaintDevice *device)
+{
+    if (!device && defaultDpiX_ == 0) {
+        // Measuring without a device uses the default resolution, which is
+        // the one a new image has.
+        const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        defaultDpiX_ = probe.logicalDpiX();
+        defaultDpiY_ = probe.logicalDpiY();
+    }
+    const int dpiX = device ? device->logicalDpiX() : defaultDpiX_;
+    const int dpiY = device ? device->logicalDpiY() : defaultDpiY_;
+    const qreal ratio = device ? device->devicePixelRatio() : 1.0;
+    for (const Entry &entry : entries_) {
+        if (entry.dpiX == dpiX && entry.dpiY == dpiY && entry.ratio == ratio && entry.font == font)
+            return entry.measures;
+    }
+    // Contexts keep the measures they use, so dropping them here is safe.
+    if (entries_.size() >= kMaxFonts)
+        entries_.clear();
+    entries_.push_back(Entry{font, dpiX, dpiY, ratio, std::make_shared<FontMeasures>(*this, font, device)});
+    return entries_.back().measures;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "textwrap.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QList>
+#include <QStaticText>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class TextCache;
+
+// What a font at one pixel size measures and lays out on devices of one
+// resolution and pixel ratio, remembered text by text.
+class FontMeasures
+{
+public:
+    FontMeasures(TextCache &cache, const QFont &font, const QPaintDevice *device);
+
+    FontMeasures(const FontMeasures &) = delete;
+    FontMeasures &operator=(const FontMeasures &) = delete;
+
+    const QFont &font() const { return font_; }
+    int pixelSize() const { return font_.pixelSize(); }
+    int ascent() const { return ascent_; }
+    int descent() const { return descent_; }
+    int lineHeight() const { return ascent_ + descent_; }
+    // The exact ascent, where the top of a laid-out text lies above its
+    // baseline.
+    double exactAscent() const { return metrics_.ascent(); }
+
+    double advance(const QString &line);
+    // True when line is surely no wider than wrapWidth, decided without
+    // shaping it.
+    bool surelyFits(const QString &line, int wrapWidth) const;
+    // The lines of line wrapped at wrapWidth, the device giving the
+    // resolution the measures were made for.
+    const QList<TextPiece> &wrapped(const QString &line, int wrapWidth, const QPaintDevice *device);
+    // A text the draws repeat, laid out once; null for a text seen for the
+    // first time, which is cheaper drawn plainly.
+    const QStaticText *laidOut(const QString &line);
+
+private:
+    struct WrapKey
+    {
+        QString text;
+        int width;
+
+        bool operator==(const WrapKey &) const = default;
+    };
+    friend size_t qHash(const WrapKey &key, size_t seed) { return qHashMulti(seed, key.text, key.width); }
+
+    TextCache &cache_;
+    QFont font_;
+    QFontMetricsF metrics_;
+    int ascent_;
+    int descent_;
+    QHash<QString, double> widths_;
+    QHash<QString, QStaticText> laidOut_;
+    QHash<WrapKey, QList<TextPiece>> wrapped_;
+};
+
+// The text measures and layouts of every drawing context on one thread, kept
+// from one draw to the next: a chart shows the same few texts draw after draw,
+// and shaping them is most of what drawing text costs.
+//
+// Each thread has its own cache, since Qt's fonts belong to the thread that
+// uses them. It lives while a drawing context or a chart on the thread holds
+// it, so it goes while Qt's fonts are still there. Its size is bounded: texts
+// and fonts beyond the bounds push the older ones out.
+class TextCache
+{
+public:
+    // The thread's cache, made when nothing holds one.
+    static std::shared_ptr<TextCache> forThisThread();
+
+    // The measures of font at its pixel size on device (null: measuring
+    // without a device, at the default resolution).
+    std::shared_ptr<FontMeasures> measures(const QFont &font, const QPaintDevice *device);
+
+    // How many times a text was shaped to be measured, wrapped or laid out.
+    qint64 shapedTexts() const { return shaped_; }
+
+private:
+    friend class FontMeasures;
+
+    struct Entry
+    {
+        QFont font;
+        int dpiX;
+        int dpiY;
+        qreal ratio;
+        std::shared_ptr<FontMeasures> measures;
+    };
+
+    void countShaping() { ++shaped_; }
+
+    std::vector<Entry> entries_;
+    qint64 shaped_ = 0;
+    int defaultDpiX_ = 0;
+    int defaultDpiY_ = 0;
+};
