@@ -77,9 +77,13 @@ void Graphlet::pieChart(Graphics &g)
     const int count = conv::saturate(values.size());
     double vmax = 0;
     int total = 0;
+    double magnitudes = 0;
     for (const double v : values) {
         vmax = std::max(vmax, v);
         total = conv::toPixel(double(total) + v);
+        // Made whole after every addition, as the total is, so that a pie of
+        // positive values strides exactly as far as its total says.
+        magnitudes = std::trunc(conv::finiteSum(magnitudes, std::fabs(v)));
     }
 
     // 10 pixels stay free on each side of the plot's shorter dimension.
@@ -117,10 +121,13 @@ void Graphlet::pieChart(Graphics &g)
     // t moves less than a pixel along the circle, consecutive samples land on
     // the same pixel and would be dropped anyway, so the walk strides over
     // them: the whole pie then costs about pi × d samples plus one per slice,
-    // however large the values. Each slice is capped as well, since saturated
-    // sums can leave t0 and t1 far apart, and by the surface too, since a
-    // circle far larger than the surface shows only a nearly straight piece.
-    const qint64 stride = std::max<qint64>(1, qint64(std::floor(std::fabs(double(total)) / (kPi * k))));
+    // however large the values. The stride follows the sizes of the values,
+    // not their sum: values that cancel out leave a small total but still
+    // walk t over their whole sizes. Each slice is capped as well, since
+    // saturated sums can leave t0 and t1 far apart, and by the surface too,
+    // since a circle far larger than the surface shows only a nearly
+    // straight piece.
+    const qint64 stride = std::max<qint64>(1, qint64(std::min(std::floor(magnitudes / (kPi * k)), 0x1p62)));
     const qint64 maxSamples = 4 * std::min<qint64>(d, qint64(g.Width()) + g.Height()) + 8;
 
     int cum = 0;

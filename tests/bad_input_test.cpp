@@ -191,6 +191,76 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInputTest, ::testing::ValuesIn(badInputs()),
                              return name.toStdString();
                          });
 
+// Inputs that once made a single draw take seconds. Each draw of each chart
+// type must come back within the limit, which leaves a sanitizer build room
+// but still catches a draw that hangs for seconds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kDrawLimitMs = 8000;
+#else
+constexpr qint64 kDrawLimitMs = 1000;
+#endif
+
+const QString kUnbreakableWord(20000, QLatin1Char('W'));
+
+void longWordEverywhere(TestChart &c, int textSize)
+{
+    c.titleTextSize = c.labelTextSize = c.legendTextSize = textSize;
+    c.title = kUnbreakableWord;
+    for (int i = 1; i < c.captions.size(); ++i)
+        c.captions[i] = kUnbreakableWord;
+    c.addLegend(QStringLiteral("Q1,Q2,") + kUnbreakableWord);
+}
+
+TEST(BadInputDrawTime, EveryDrawReturnsWithinTheLimit)
+{
+    const std::vector<BadInput> cases = {
+        {"caption row far above the surface",
+         [](TestChart &c) {
+             c.marginTop = -20000000;
+             c.labelTextSize = 300;
+             for (int i = 1; i < c.captions.size(); ++i)
+                 c.captions[i] = kUnbreakableWord;
+         }},
+        {"caption row at the most negative margin", [](TestChart &c) {
+             c.marginTop = INT_MIN;
+             c.labelTextSize = c.titleTextSize = INT_MAX;
+             for (int i = 1; i < c.captions.size(); ++i)
+                 c.captions[i] = kUnbreakableWord;
+         }},
+        {"long word at text size 300", [](TestChart &c) { longWordEverywhere(c, 300); }},
+        {"long word at text size 2000", [](TestChart &c) { longWordEverywhere(c, 2000); }},
+        {"pie values that cancel out", [](TestChart &c) {
+             setSeries(c, {QStringLiteral("1000000000,-1000000000,999999999,-999999999")});
+         }},
+        {"many pie values that nearly cancel out", [](TestChart &c) {
+             setSeries(c, {repeated(QStringLiteral("1000000000,-999999999"), 1000) + QStringLiteral(",1")});
+             c.labelValues = false;
+         }},
+    };
+    for (const BadInput &input : cases) {
+        auto chart = makeOpenChart();
+        loadSales(*chart);
+        input.spoil(*chart);
+        LogCapture log;
+        for (const int type : kChartTypes) {
+            SCOPED_TRACE(testing::Message() << input.name << ", chart type " << type);
+            chart->chartType = type;
+            QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::white);
+            QElapsedTimer timer;
+            timer.start();
+            {
+                PainterGraphics g(&picture);
+                chart->drawToGraphics(g);
+            }
+            EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto a picture";
+            timer.restart();
+            chart->redraw();
+            EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto the own surface";
+        }
+    }
+}
+
 // The smallest controls: no pixels at all, one pixel, and a plot too small
 // for a pie. The cheap bad inputs are drawn on each as well.
 TEST(BadInputTinyControl, EveryCaseDrawsOnTinyControls)
