@@ -1,27 +1,66 @@
 #include "controlsurface.h"
 
 #include <QPainter>
+#include <QRect>
 
-void ControlSurface::resize(const QSize &size)
+#include <cmath>
+
+namespace {
+
+// Pixels of the image that hold size logical pixels at ratio.
+QSize pixelsFor(const QSize &size, qreal ratio)
 {
-    if (size == image_.size())
-        return;
-    QImage grown;
-    if (!size.isEmpty()) {
-        grown = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        grown.fill(Qt::transparent);
-        if (!image_.isNull()) {
-            QPainter painter(&grown);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, image_);
+    return QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+}
+
+} // namespace
+
+bool ControlSurface::resize(const QSize &size, qreal ratio)
+{
+    if (size == size_ && ratio == ratio_)
+        return false;
+    // The view points into the image that may now be replaced.
+    view_ = QImage();
+    const QSize kept = image_.isNull() ? QSize() : image_.deviceIndependentSize().toSize();
+    const QSize extent = kept.expandedTo(size);
+    if (ratio != ratio_ || extent != kept) {
+        QImage grown;
+        if (!extent.isEmpty()) {
+            grown = QImage(pixelsFor(extent, ratio), QImage::Format_ARGB32_Premultiplied);
+            grown.setDevicePixelRatio(ratio);
+            grown.fill(Qt::transparent);
+            if (!image_.isNull()) {
+                QPainter painter(&grown);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                // Both images carry their ratio, so this keeps the logical
+                // size and only rescales when the ratio changed.
+                painter.drawImage(QPointF(0, 0), image_);
+            }
         }
+        image_ = grown;
     }
-    image_ = grown;
+    size_ = size;
+    ratio_ = ratio;
+    return true;
 }
 
 std::unique_ptr<PainterGraphics> ControlSurface::open()
 {
-    if (image_.isNull())
+    if (size_.isEmpty() || image_.isNull())
         return nullptr;
-    return std::make_unique<PainterGraphics>(&image_, &state_);
+    const QSize pixels = pixelsFor(size_, ratio_).boundedTo(image_.size());
+    // A view of the top-left part of the image: drawing through it cannot
+    // touch what lies beyond the control.
+    view_ = QImage(image_.bits(), pixels.width(), pixels.height(), image_.bytesPerLine(), image_.format());
+    view_.setDevicePixelRatio(ratio_);
+    return std::make_unique<PainterGraphics>(&view_, &state_);
+}
+
+void ControlSurface::show(QPainter &painter, const QRect &area) const
+{
+    if (image_.isNull())
+        return;
+    const QRectF source(area.x() * ratio_, area.y() * ratio_, area.width() * ratio_, area.height() * ratio_);
+    painter.drawImage(QRectF(area), image_, source);
 }

@@ -10,11 +10,11 @@
 // renderer and helper; none of them knows whether it is drawing on the
 // control's own surface, a picture, a printer page or a test recorder.
 //
-// Coordinates are device pixels: x grows to the right, y downward, (0, 0) is
-// the top-left corner. Settings (colour, pen size, text size) stay in force
-// until they are set again, so one step of a drawing inherits what the step
-// before it left set; the chart relies on that and sets colours right before
-// use.
+// Coordinates are pixels of the surface, logical ones on a high-DPI device:
+// x grows to the right, y downward, (0, 0) is the top-left corner. Settings
+// (colour, pen size, text size) stay in force until they are set again, so
+// one step of a drawing inherits what the step before it left set; the chart
+// relies on that and sets colours right before use.
 class Graphics
 {
 public:

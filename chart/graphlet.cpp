@@ -37,16 +37,37 @@ bool Graphlet::visibleFlag() const
     return !(testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden));
 }
 
-void Graphlet::drawOnOwnSurface(const std::function<void(Graphics *)> &draw)
+void Graphlet::drawOnOwnSurface(const std::function<void(Graphics *)> &draw, bool wholeChart)
 {
     // A widget that has never been shown gets no resize events, yet a chart
     // in a hidden or headless window must still draw at its current size.
-    surface_.resize(size());
+    surface_.resize(size(), devicePixelRatioF());
     {
         const std::unique_ptr<PainterGraphics> g = surface_.open();
         draw(g.get());
     }
+    lastDrawWasChart_ = wholeChart;
     update();
+}
+
+void Graphlet::followSize()
+{
+    if (!surface_.resize(size(), devicePixelRatioF()))
+        return;
+    // A chart laid out for the old size would sit in a corner of the new one;
+    // anything else drawn on the surface stays as it was drawn.
+    if (lastDrawWasChart_)
+        redraw();
+    update();
+}
+
+bool Graphlet::event(QEvent *event)
+{
+    // Qt 6.4 tells a widget of a move to another screen, and so of a change
+    // of its device pixel ratio, only through this event.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        followSize();
+    return QWidget::event(event);
 }
 
 void Graphlet::showEvent(QShowEvent *event)
@@ -60,13 +81,12 @@ void Graphlet::paintEvent(QPaintEvent *event)
     // Only shows what the chart drew on its surface: the chart itself is never
     // drawn from here.
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area, surface_.image(), area);
+    surface_.show(painter, event->rect());
 }
 
 void Graphlet::resizeEvent(QResizeEvent *event)
 {
-    surface_.resize(event->size());
+    followSize();
     QWidget::resizeEvent(event);
 }
 

@@ -220,6 +220,7 @@ protected:
     // so a chart in a window that is not on screen still draws.
     virtual bool visibleFlag() const;
 
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -241,11 +242,17 @@ private:
     // a null picture while the control has no pixels.
     QImage drawPicture(QImage::Format format);
     // Runs draw on the control's own surface, then schedules a repaint. draw
-    // gets null while the control has no pixels.
-    void drawOnOwnSurface(const std::function<void(Graphics *)> &draw);
+    // gets null while the control has no pixels. wholeChart tells that draw
+    // is a whole chart, which is drawn again when the control's size changes.
+    void drawOnOwnSurface(const std::function<void(Graphics *)> &draw, bool wholeChart = false);
+    // Brings the own surface to the control's size and the screen's pixel
+    // ratio, and draws the chart again at the new size when the surface last
+    // showed a whole chart.
+    void followSize();
 
     ControlSurface surface_;
     // Keeps the thread's text measures from one draw to the next.
     std::shared_ptr<TextCache> texts_;
+    bool lastDrawWasChart_ = false;
     bool opened_ = false;
 };

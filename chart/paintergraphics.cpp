@@ -45,9 +45,14 @@ PainterGraphics::PainterGraphics(QPaintDevice *device, GraphicsState *sharedStat
     // A device without pixels (a null image of a 0 x 0 control) cannot take a
     // painter; the context then only measures.
     if (device_ && device_->width() > 0 && device_->height() > 0) {
-        width_ = device_->width();
-        height_ = device_->height();
-        drawing_ = painter_.begin(device_);
+        // QPainter draws in logical pixels, so the context is that size.
+        const qreal ratio = device_->devicePixelRatio();
+        width_ = int(device_->width() / ratio);
+        height_ = int(device_->height() / ratio);
+        if (width_ > 0 && height_ > 0)
+            drawing_ = painter_.begin(device_);
+        else
+            width_ = height_ = 0;
     }
 }
 

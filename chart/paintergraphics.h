@@ -24,6 +24,10 @@ struct GraphicsState
 // Graphics on a QPaintDevice: the control's backing image, a picture or a
 // printer page.
 //
+// Coordinates and sizes are the device's logical pixels: on an image with a
+// device pixel ratio of 2 the context is half the image's size in pixels and
+// everything is drawn at twice the detail, laid out as at a ratio of 1.
+//
 // Rectangle fills and outlines cover exactly their integer pixels; slanted
 // lines, ovals and polygons are antialiased. Geometry far outside the device
 // is clipped here, before it reaches QPainter, so any pixel value the chart

@@ -9,11 +9,13 @@ void Graphlet::redraw()
 {
     if (!visibleFlag())
         return;
-    drawOnOwnSurface([this](Graphics *g) {
-        // A control without pixels has nothing a chart could be drawn on.
-        if (g)
-            drawToGraphics(*g);
-    });
+    drawOnOwnSurface(
+        [this](Graphics *g) {
+            // A control without pixels has nothing a chart could be drawn on.
+            if (g)
+                drawToGraphics(*g);
+        },
+        true);
 }
 
 void Graphlet::clearChart()

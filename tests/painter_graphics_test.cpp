@@ -547,7 +547,7 @@ TEST(ControlSurface, SettingsCarryOverFromOneUseToTheNext)
     EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
 }
 
-TEST(ControlSurface, ResizingKeepsTheContentAtTheTopLeft)
+TEST(ControlSurface, ResizingKeepsEverythingDrawnAndDrawsOnlyTheControlsPart)
 {
     ControlSurface surface;
     surface.resize(QSize(10, 8));
@@ -565,13 +565,54 @@ TEST(ControlSurface, ResizingKeepsTheContentAtTheTopLeft)
     EXPECT_EQ(qAlpha(grown.pixel(10, 7)), 0);
     EXPECT_EQ(qAlpha(grown.pixel(9, 8)), 0);
 
+    // Shrunk, the surface draws on the control's part alone, and keeps the
+    // rest for when the control grows again.
     surface.resize(QSize(4, 3));
-    EXPECT_EQ(surface.image().size(), QSize(4, 3));
-    EXPECT_EQ(surface.image().pixel(3, 2), kInk);
-
+    {
+        const auto g = surface.open();
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->Width(), 4);
+        EXPECT_EQ(g->Height(), 3);
+        g->ForeColor(QColor::fromRgb(kPaper));
+        g->FillRect(0, 0, 20, 15);
+        g->DrawLine(0, 0, 19, 14);
+        g->FillOval(-10, -10, 40, 40);
+    }
     surface.resize(QSize(0, 0));
-    EXPECT_TRUE(surface.image().isNull());
     EXPECT_EQ(surface.open(), nullptr);
+    surface.resize(QSize(20, 15));
+    QRegion ink(0, 0, 10, 8);
+    EXPECT_TRUE(inkedExactly(surface.image().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(0, 0, 10, 8),
+                             ink.subtracted(QRegion(0, 0, 4, 3))));
+}
+
+TEST(ControlSurface, DrawsAtTheScreensPixelRatioInLogicalPixels)
+{
+    ControlSurface surface;
+    surface.resize(QSize(10, 8), 2);
+    ASSERT_EQ(surface.image().size(), QSize(20, 16));
+    {
+        const auto g = surface.open();
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->Width(), 10);
+        EXPECT_EQ(g->Height(), 8);
+        g->ForeColor(QColor::fromRgb(kInk));
+        g->FillRect(2, 3, 4, 2);
+    }
+    const QImage pixels = surface.image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const bool inRect = QRect(4, 6, 8, 4).contains(x, y);
+            EXPECT_EQ(pixels.pixel(x, y) == kInk, inRect) << x << "," << y;
+        }
+    }
+
+    // A move to a screen of ratio 1 keeps the drawing at its logical place.
+    surface.resize(QSize(10, 8), 1);
+    ASSERT_EQ(surface.image().size(), QSize(10, 8));
+    EXPECT_EQ(surface.image().pixel(2, 3), kInk);
+    EXPECT_EQ(surface.image().pixel(5, 4), kInk);
+    EXPECT_EQ(qAlpha(surface.image().pixel(6, 4)), 0);
 }
 
 } // namespace

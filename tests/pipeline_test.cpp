@@ -6,6 +6,7 @@
 #include "paintergraphics.h"
 #include "recordinggraphics.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 
@@ -523,4 +524,113 @@ TEST(OwnSurface, AChartInAWindowThatWasNeverShownStillDraws)
     EXPECT_EQ(shown.size(), QSize(80, 50));
     EXPECT_EQ(shown.pixelColor(40, 25), QColor(0, 200, 0));
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
+}
+
+namespace {
+
+// A chart with a green background and no legend, whose frame shows where the
+// last draw took the control's edges to be.
+std::unique_ptr<TestChart> makeFramedChart(int width, int height)
+{
+    auto chart = makeOpenChart(width, height);
+    setSeries(*chart, {QStringLiteral("10,20,30"), QStringLiteral("5,-5,15")});
+    chart->chartType = ChartType::bar;
+    chart->legendShow = false;
+    chart->title = QStringLiteral("Sales");
+    chart->bgcolor = QColor(0, 200, 0);
+    return chart;
+}
+
+void resizeShown(QWidget &widget, int width, int height)
+{
+    widget.resize(width, height);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(OwnSurface, ShrinkingAndGrowingBackKeepsWhatWasDrawn)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TestChart &)> draw;
+    };
+    const std::vector<Case> cases = {
+        {"background", [](TestChart &c) { c.clearChart(); }},
+        {"legend alone",
+         [](TestChart &c) {
+             c.addLegend(QStringLiteral("North,South,East"));
+             c.clearChart();
+             c.calcLegendScale();
+             c.drawLegend();
+         }},
+        {"test pattern", [](TestChart &c) { c.TestPattern(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chart = makeFramedChart(300, 200);
+        chart->show();
+        chart->redraw();
+        c.draw(*chart);
+        const QImage drawn = shownImage(*chart);
+
+        resizeShown(*chart, 120, 80);
+        EXPECT_EQ(shownImage(*chart), drawn.copy(0, 0, 120, 80)) << "the part that fits, as it was drawn";
+        resizeShown(*chart, 300, 200);
+        EXPECT_EQ(shownImage(*chart), drawn);
+    }
+}
+
+TEST(OwnSurface, AWholeChartIsDrawnAgainAtEachNewSize)
+{
+    auto chart = makeFramedChart(300, 200);
+    chart->show();
+    chart->redraw();
+    const QImage first = shownImage(*chart);
+
+    for (const QSize size : {QSize(120, 80), QSize(400, 260), QSize(300, 200)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        resizeShown(*chart, size.width(), size.height());
+        const QImage followed = shownImage(*chart);
+        ASSERT_EQ(followed.size(), size);
+        const int right = size.width() - 1;
+        const int bottom = size.height() - 1;
+        EXPECT_EQ(followed.pixelColor(right, size.height() / 2), QColor(0, 0, 0)) << "frame on the new right edge";
+        EXPECT_EQ(followed.pixelColor(size.width() / 2, bottom), QColor(0, 0, 0)) << "frame on the new bottom edge";
+        EXPECT_EQ(followed.pixelColor(right - 2, 8), QColor(0, 200, 0));
+        EXPECT_EQ(chart->chartWidth, size.width() - chart->marginLeft - chart->marginRight);
+
+        chart->redraw();
+        EXPECT_EQ(shownImage(*chart), followed) << "as a redraw at that size draws it";
+    }
+    EXPECT_EQ(shownImage(*chart), first);
+}
+
+TEST(OwnSurface, AChartInAResizedWindowFollowsItsEdges)
+{
+    QWidget window;
+    window.resize(320, 220);
+    auto *chart = new TestChart(&window);
+    chart->setObjectName(QStringLiteral("GR"));
+    chart->open();
+    chart->setGeometry(10, 10, 300, 200);
+    setSeries(*chart, {QStringLiteral("10,20,30")});
+    chart->chartType = ChartType::bar;
+    chart->legendShow = false;
+    chart->bgcolor = QColor(0, 200, 0);
+    window.show();
+    chart->redraw();
+
+    // What a layout that locks the chart to the window's edges does.
+    window.resize(520, 320);
+    chart->setGeometry(10, 10, 500, 300);
+    QCoreApplication::processEvents();
+
+    const QImage shown = shownImage(*chart);
+    ASSERT_EQ(shown.size(), QSize(500, 300));
+    EXPECT_EQ(shown.pixelColor(499, 150), QColor(0, 0, 0));
+    EXPECT_EQ(shown.pixelColor(250, 299), QColor(0, 0, 0));
+    EXPECT_EQ(shown.pixelColor(497, 8), QColor(0, 200, 0));
+    EXPECT_EQ(shown.pixelColor(250, 8), QColor(0, 200, 0));
 }
