@@ -8,7 +8,10 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
-Graphlet::Graphlet(QWidget *parent) : QWidget(parent), texts_(TextCache::forThisThread()) {}
+Graphlet::Graphlet(QWidget *parent)
+    : QWidget(parent), texts_(TextCache::forThisThread()), shapes_(ShapeCache::forThisThread())
+{
+}
 
 Graphlet::~Graphlet() = default;
 

@@ -251,8 +251,10 @@ private:
     void followSize();
 
     ControlSurface surface_;
-    // Keeps the thread's text measures from one draw to the next.
+    // Keep the thread's text measures and repeated shapes from one draw to
+    // the next.
     std::shared_ptr<TextCache> texts_;
+    std::shared_ptr<ShapeCache> shapes_;
     bool lastDrawWasChart_ = false;
     bool opened_ = false;
 };

@@ -4,6 +4,7 @@
 #include "shapeclipping.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QPaintDevice>
 #include <QRectF>
 #include <QStaticText>
@@ -53,7 +54,16 @@ PainterGraphics::PainterGraphics(QPaintDevice *device, GraphicsState *sharedStat
             drawing_ = painter_.begin(device_);
         else
             width_ = height_ = 0;
+        ratio_ = ratio;
     }
+    // A patch lands on whole device pixels only at a whole ratio, and blends
+    // as a fill does only onto 32-bit images.
+    if (drawing_ && device_->devType() == QInternal::Image && ratio_ == std::floor(ratio_)) {
+        const QImage::Format format = static_cast<const QImage *>(device_)->format();
+        patchable_ = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+    }
+    if (patchable_)
+        shapes_ = ShapeCache::forThisThread();
 }
 
 PainterGraphics::~PainterGraphics() = default;
@@ -204,6 +214,10 @@ void PainterGraphics::FillOval(int x, int y, int width, int height)
     if (!box.intersects(device))
         return;
     if (device.adjusted(-kSafeReach, -kSafeReach, kSafeReach, kSafeReach).contains(box)) {
+        if (fillRepeated({1, x, y, width, height}, QRect(x, y, width, height), [&](QPainter &painter, QPoint offset) {
+                painter.drawEllipse(x + offset.x(), y + offset.y(), width, height);
+            }))
+            return;
         useShapeFill();
         // Qt's integer shapes take a much faster road than its float ones.
         painter_.drawEllipse(x, y, width, height);
@@ -241,6 +255,12 @@ void PainterGraphics::FillPolygon(const QList<int> &points)
         return;
     const auto reach = qint64(kSafeReach);
     if (left >= -reach && top >= -reach && right <= width_ + reach && bottom <= height_ + reach) {
+        QList<int> key(points.begin() + 1, points.begin() + 1 + 2 * vertices);
+        key.prepend(2);
+        const QRect bounds{QPoint(int(left), int(top)), QPoint(int(right), int(bottom))};
+        if (fillRepeated(std::move(key), bounds,
+                         [&](QPainter &painter, QPoint offset) { painter.drawPolygon(shape.translated(offset)); }))
+            return;
         useShapeFill();
         // Qt's integer polygons take a much faster road than its float ones.
         painter_.drawPolygon(shape);
@@ -309,6 +329,28 @@ void PainterGraphics::forEachLine(const QString &text, int wrapWidth, FontMeasur
         start = i + 1;
     }
     wrapped(start, size - start);
+}
+
+bool PainterGraphics::fillRepeated(QList<int> key, const QRect &bounds,
+                                   const std::function<void(QPainter &, QPoint)> &fill)
+{
+    if (!patchable_ || state_->foreColor.alpha() != 255)
+        return false;
+    // Antialiasing reaches no further than the pixels the bounds touch; the
+    // patch holds only what can show.
+    const QRect area = bounds.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, width_, height_));
+    if (area.isEmpty())
+        return false;
+    const QColor color = state_->foreColor;
+    key << int(color.rgba()) << int(ratio_) << area.x() << area.y() << area.width() << area.height();
+    const QImage *patch = shapes_->patch(key, area, ratio_, [&](QPainter &painter) {
+        painter.setBrush(color);
+        fill(painter, -area.topLeft());
+    });
+    if (!patch)
+        return false;
+    painter_.drawImage(area.topLeft(), *patch);
+    return true;
 }
 
 void PainterGraphics::fillClipped(qint64 x, qint64 y, qint64 width, qint64 height)

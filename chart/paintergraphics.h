@@ -1,12 +1,14 @@
 #pragma once
 
 #include "graphics.h"
+#include "shapecache.h"
 #include "textcache.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPolygonF>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,6 +73,10 @@ private:
     template <typename Visit>
     void forEachLine(const QString &text, int wrapWidth, FontMeasures &font, Visit &&visit) const;
 
+    // Fills a shape that key names, inside bounds, from the shape cache;
+    // false when it is to be filled directly. fill draws it moved by the
+    // offset it is given.
+    bool fillRepeated(QList<int> key, const QRect &bounds, const std::function<void(QPainter &, QPoint)> &fill);
     void fillClipped(qint64 x, qint64 y, qint64 width, qint64 height);
     // Fills a shape that reaches beyond Qt's range, clipped first.
     void fillFar(QPolygonF shape);
@@ -86,12 +92,16 @@ private:
     GraphicsState *state_;
     int width_ = 0;
     int height_ = 0;
+    qreal ratio_ = 1;
     bool drawing_ = false;
+    // Whether a patch blended onto the device gives the pixels of a fill.
+    bool patchable_ = false;
 
     // Measures outlive the context, so the next draw finds its texts shaped.
     mutable std::shared_ptr<TextCache> texts_;
     mutable std::shared_ptr<FontMeasures> font_;
     QFont baseFont_;
+    std::shared_ptr<ShapeCache> shapes_;
 
     // What is set on the painter, so that only changes reach it.
     std::optional<QPen> pen_;
