@@ -1,10 +1,11 @@
 #pragma once
 
 #include "controlsurface.h"
-#include "textcache.h"
 #include "graphics.h"
 #include "palette.h"
 #include "scale.h"
+#include "shapecache.h"
+#include "textcache.h"
 
 #include <QColor>
 #include <QImage>
@@ -57,8 +58,10 @@ struct ValueLabel
 // Every draw goes through drawToGraphics(), whatever the target: the
 // control's own surface (redraw()), a picture (a drag, copyChart(),
 // saveChart()) or a printer page (printChart()). The control's own surface is
-// an image that keeps the last chart until it is drawn over; the paint event
-// only shows it.
+// an image at the screen's device pixel ratio that keeps the last chart until
+// it is drawn over, also while the control is smaller; the paint event only
+// shows it. When the control's size changes after redraw() drew a whole
+// chart, the chart is drawn again at the new size.
 //
 // Series are numbered from 1: element 0 of series and captions exists and
 // stays empty, so series[i] and captions[i] belong together. Value position j
