@@ -6,6 +6,7 @@
 #include "graphlet.h"
 
 #include "conversions.h"
+#include "pieoverdraw.h"
 
 #include <QList>
 #include <QPoint>
@@ -130,11 +131,12 @@ void Graphlet::pieChart(Graphics &g)
     const qint64 stride = std::max<qint64>(1, qint64(std::min(std::floor(magnitudes / (kPi * k)), 0x1p62)));
     const qint64 maxSamples = 4 * std::min<qint64>(d, qint64(g.Width()) + g.Height()) + 8;
 
+    const QList<bool> shown = useColoredValues ? pieoverdraw::shownSlices(values, total) : QList<bool>();
     int cum = 0;
     QList<int> vertices;
     for (int i = 1; i <= count; ++i) {
         const double v = values.at(i - 1);
-        if (useColoredValues) {
+        if (useColoredValues && shown.at(i - 1)) {
             vertices = {0, pie.cx, pie.cy};
             const qint64 t0 = conv::toPixel(cum * scale);
             const qint64 t1 = conv::toPixel((cum + v) * scale);
@@ -156,7 +158,7 @@ void Graphlet::pieChart(Graphics &g)
             vertices << end.x() << end.y();
             g.ForeColor(getPaletteColor(i));
             g.FillPolygon(vertices);
-        } else {
+        } else if (!useColoredValues) {
             const QPoint end = pie.point(v + cum);
             g.DrawLine(pie.cx, pie.cy, end.x(), end.y());
         }

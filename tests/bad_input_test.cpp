@@ -236,6 +236,10 @@ TEST(BadInputDrawTime, EveryDrawReturnsWithinTheLimit)
              setSeries(c, {repeated(QStringLiteral("1000000000,-999999999"), 1000) + QStringLiteral(",1")});
              c.labelValues = false;
          }},
+        {"100,000 values winding a pie round hundreds of times", [](TestChart &c) {
+             setSeries(c, {counting(100000)});
+             c.labelValues = false;
+         }},
     };
     for (const BadInput &input : cases) {
         auto chart = makeOpenChart();
