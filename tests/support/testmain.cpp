@@ -1,108 +1,11 @@
-// Runs the tests inside a QApplication on the offscreen platform, with the
-// chart's log lines and message boxes captured instead of shown, and with a
-// fresh home folder so that no test reads or writes the real one.
+// Runs the chart tests inside a QApplication, in the test session that every
+// test process shares.
 
-#include "platform.h"
-#include "testcapture.h"
+#include "testsession.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstring>
-
-namespace {
-
-QMutex captureMutex;
-QStringList capturedLog;
-QStringList capturedMessages;
-QtMessageHandler defaultHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (context.category && std::strcmp(context.category, "graphlet") == 0) {
-        const QMutexLocker lock(&captureMutex);
-        capturedLog.append(message);
-        return;
-    }
-    defaultHandler(type, context, message);
-}
-
-// Points the home and the per-user folders into home, which holds an empty
-// Documents folder as a new user's home would. The per-user folders that are
-// not named here follow HOME once their variables are gone.
-bool useFreshHome(const QTemporaryDir &home)
-{
-    const QDir dir(home.path());
-    const QString runtime = home.filePath(QStringLiteral("runtime"));
-    if (!home.isValid() || !dir.mkpath(QStringLiteral(".config")) || !dir.mkpath(QStringLiteral("Documents"))
-        || !dir.mkpath(runtime)
-        || !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        return false;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-    // Qt wants a runtime folder of the user's own, readable by nobody else.
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        qunsetenv(name);
-    return true;
-}
-
-} // namespace
-
-namespace testcapture {
-
-void clearLog()
-{
-    const QMutexLocker lock(&captureMutex);
-    capturedLog.clear();
-}
-
-QStringList logLines()
-{
-    const QMutexLocker lock(&captureMutex);
-    return capturedLog;
-}
-
-void clearMessages()
-{
-    const QMutexLocker lock(&captureMutex);
-    capturedMessages.clear();
-}
-
-QStringList messages()
-{
-    const QMutexLocker lock(&captureMutex);
-    return capturedMessages;
-}
-
-} // namespace testcapture
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Set before the application object exists, so that nothing Qt starts
-    // up ever sees the real home.
-    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/graphlet-test-home-XXXXXX"));
-    if (!useFreshHome(home)) {
-        std::fprintf(stderr, "Cannot make a temporary home folder\n");
-        return 1;
-    }
-    QApplication app(argc, argv);
-    defaultHandler = qInstallMessageHandler(captureMessage);
-    platform::setMessageBox([](QWidget *, const QString &text) {
-        const QMutexLocker lock(&captureMutex);
-        capturedMessages.append(text);
-    });
-    platform::setDrag([](QWidget *, const QImage &) {});
-    platform::setPrintDialog([](QPrinter &) { return false; });
-
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsession::runAllTests<QApplication>(argc, argv);
 }
