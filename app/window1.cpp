@@ -1,0 +1,154 @@
+// The main window's frame, its opening and its menu entries; and the shared
+// instance through which the example buttons reach it.
+
+#include "window1.h"
+
+#include "controltable.h"
+#include "edgelayout.h"
+#include "graphlet.h"
+#include "mainmenubar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr double version = 5.4;
+// The limits of the content, on both axes.
+constexpr int smallestSide = 64;
+constexpr int largestSide = 32000;
+
+} // namespace
+
+Window1::Window1()
+{
+    Layout();
+    CreateControls();
+}
+
+void Window1::Layout()
+{
+    setMenuBar(instance::MainMenuBar());
+
+    // The frame's sizes are those of the content below the menu bar, which
+    // is what the controls' positions are measured in.
+    auto *content = new QWidget;
+    new EdgeLayout(content, QRect(QPoint(), contentDesign));
+    setCentralWidget(content);
+    resizeContent(contentDesign);
+    content->setMinimumSize(smallestSide, smallestSide);
+    content->setMaximumSize(largestSide, largestSide);
+    setMaximumSize(largestSide, largestSide + menuBar()->heightForWidth(largestSide));
+
+    setWindowTitle(QStringLiteral("Graphlet - v"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Window1::resizeContent(const QSize &size)
+{
+    const QMenuBar *bar = menuBar();
+    const int barHeight = bar->isNativeMenuBar() ? 0 : bar->heightForWidth(size.width());
+    resize(size.width(), size.height() + barHeight);
+}
+
+void Window1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (opened_)
+        return;
+    opened_ = true;
+    // The window's Open relies on the chart's having run, whatever order Qt
+    // shows the two in.
+    GR()->open();
+    Open();
+}
+
+void Window1::Open()
+{
+    move(50, 50);
+    resize(width(), height() + 10);
+    setWindowTitle(windowTitle() + QString::number(version));
+    GR()->marginTop = 25;
+    LoadColorPalettes();
+    showMarginValues();
+    showLegendValues();
+    showFontInfo();
+    GR()->nPalette = 5;
+    ExampleBar1();
+}
+
+QMenu *Window1::EditMenu() const
+{
+    return menuBar()->findChild<QMenu *>(QStringLiteral("EditMenu"));
+}
+
+QAction *Window1::EditSelectAll() const
+{
+    return menuBar()->findChild<QAction *>(QStringLiteral("EditSelectAll"));
+}
+
+QAction *Window1::EditSeparator2() const
+{
+    return menuBar()->findChild<QAction *>(QStringLiteral("EditSeparator2"));
+}
+
+QAction *Window1::EditClear() const
+{
+    return menuBar()->findChild<QAction *>(QStringLiteral("EditClear"));
+}
+
+QAction *Window1::EditPaste() const
+{
+    return menuBar()->findChild<QAction *>(QStringLiteral("EditPaste"));
+}
+
+QAction *Window1::EditCopy() const
+{
+    return menuBar()->findChild<QAction *>(QStringLiteral("EditCopy"));
+}
+
+QAction *Window1::EditCut() const
+{
+    return menuBar()->findChild<QAction *>(QStringLiteral("EditCut"));
+}
+
+QAction *Window1::EditSeparator1() const
+{
+    return menuBar()->findChild<QAction *>(QStringLiteral("EditSeparator1"));
+}
+
+QAction *Window1::EditUndo() const
+{
+    return menuBar()->findChild<QAction *>(QStringLiteral("EditUndo"));
+}
+
+QMenu *Window1::FileMenu() const
+{
+    return menuBar()->findChild<QMenu *>(QStringLiteral("FileMenu"));
+}
+
+QAction *Window1::FileQuit() const
+{
+    QAction *entry = menuBar()->findChild<QAction *>(QStringLiteral("FileQuit"));
+    return entry && entry->menuRole() == QAction::QuitRole ? entry : nullptr;
+}
+
+namespace instance {
+
+::Window1 *Window1()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<::Window1 *>(widget);
+        if (window && window->isVisible())
+            return window;
+    }
+    auto *window = new ::Window1;
+    window->show();
+    return window;
+}
+
+} // namespace instance
