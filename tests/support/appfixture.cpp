@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QTabBar>
@@ -46,7 +47,11 @@ void WindowTest::chooseTabOf(const QWidget *control)
 void WindowTest::click(QAbstractButton *button)
 {
     chooseTabOf(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    // A check box takes clicks on its box and caption only, not on the rest
+    // of its width.
+    const bool checkBox = qobject_cast<QCheckBox *>(button);
+    const QPoint at = checkBox ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 void WindowTest::clickUp(UpDownArrows *arrows, int times)
