@@ -1,0 +1,330 @@
+// The example buttons, what each example leaves for the next, and the save,
+// print and copy actions.
+
+#include "appfixture.h"
+
+#include "chartexamples2.h"
+#include "graphlet.h"
+#include "platform.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+int drawsLogged()
+{
+    int draws = 0;
+    for (const QString &line : testcapture::logLines())
+        draws += line.startsWith(QLatin1String("GR :: titleFont: ")) ? 1 : 0;
+    return draws;
+}
+
+// Every value of every series, as numbers.
+QList<double> allValues(const Graphlet *chart)
+{
+    QList<double> values;
+    for (const QString &series : chart->series.mid(1))
+        for (const QString &field : series.split(u','))
+            values.append(field.toDouble());
+    return values;
+}
+
+using ExamplesTest = WindowTest;
+
+struct ButtonCase
+{
+    const char *button;
+    int chartType;      // 0: the type stays as it was
+    int seriesCount;
+    const char *title;  // nullptr: the title is the series caption
+};
+
+const ButtonCase buttonCases[] = {
+    {"cmdBar1", ChartType::bar, 5, "Sales"},
+    {"cmdBar2", ChartType::bar, 11, "Sales by Month"},
+    {"cmdBar3", ChartType::bar, 5, "Best Hard Rock Guitarists"},
+    {"cmdBar4", ChartType::bar, 5, "Sales"},
+    {"cmdPieChart", ChartType::pie, 1, nullptr},
+    {"cmdLine1", ChartType::line, 5, "Sales"},
+    {"cmdStackedBar", ChartType::stackedBar, 5, "Sales"},
+    // The legend alone keeps the title of the example before it.
+    {"cmdLegendOnly", 0, 0, "Sales"},
+};
+
+TEST_F(ExamplesTest, EveryExampleButtonFillsTheChartAndChoosesItsType)
+{
+    for (const ButtonCase &c : buttonCases) {
+        SCOPED_TRACE(c.button);
+        Graphlet *gr = window->GR();
+        gr->chartType = 99;
+        click(control<QPushButton>(c.button));
+        EXPECT_EQ(gr->chartType, c.chartType ? c.chartType : 99);
+        EXPECT_EQ(gr->series.size() - 1, c.seriesCount);
+        EXPECT_EQ(gr->captions.size(), gr->series.size());
+        EXPECT_EQ(gr->title, c.title ? QString::fromUtf8(c.title) : gr->captions.value(1));
+    }
+}
+
+TEST_F(ExamplesTest, ASecondClickOfBarChart1DrawsNewRandomData)
+{
+    const QStringList first = window->GR()->series;
+    click(window->ChartExamples21()->cmdBar1());
+    EXPECT_NE(window->GR()->series, first);
+    EXPECT_EQ(window->GR()->series.size(), first.size());
+}
+
+TEST_F(ExamplesTest, BarChart2ShowsTheMonthsWithoutJulyOrLegendNames)
+{
+    const QColor firstColour = window->GR()->getPaletteColor(1);
+    testcapture::clearLog();
+    click(window->ChartExamples21()->cmdBar2());
+    Graphlet *gr = window->GR();
+    EXPECT_EQ(gr->captions, (QStringList{"", "January", "February", "March", "April", "May", "June", "August",
+                                         "September", "October", "November", "December"}));
+    EXPECT_EQ(gr->series, (QStringList{"", "1,2,3", "4,5,6", "7,8,9", "0,9,8", "7,6,5", "4,3,2", "1,0,1", "2,3,4",
+                                       "5,6,7", "8,9,0", "9,8,7"}));
+    EXPECT_EQ(gr->cLegendValues, QString());
+    EXPECT_EQ(gr->titleColor, QColor(0, 128, 0));
+    EXPECT_TRUE(gr->legendShow) << "left on by the first example";
+    // Palette 6 is stored but not loaded.
+    EXPECT_EQ(gr->nPalette, 6);
+    EXPECT_EQ(gr->getPaletteColor(1), firstColour);
+    EXPECT_EQ(drawsLogged(), 1);
+}
+
+TEST_F(ExamplesTest, BarChart3ShowsTheGuitaristsAndDrawsTwiceEndingWithTheLegend)
+{
+    click(window->chkShowLegend());
+    ASSERT_FALSE(window->GR()->legendShow);
+    testcapture::clearLog();
+    click(window->ChartExamples21()->cmdBar3());
+    const Graphlet *gr = window->GR();
+    EXPECT_EQ(gr->captions, (QStringList{"", "Zorvath", "Velt", "Kromm", "Pellacund", "Quenlow"}));
+    EXPECT_EQ(gr->series,
+              (QStringList{"", "0.1,-0.2,0.7", "0.4,-0.5,0.6", "0.3,0.8,-0.2", "0.7,0.3,0.8", "-0.7,0.2,0.5"}));
+    EXPECT_EQ(gr->cLegendValues, QStringLiteral("Made,Up,Data"));
+    EXPECT_EQ(gr->titleColor, QColor(0, 128, 0));
+    EXPECT_EQ(gr->nPalette, 6);
+    EXPECT_TRUE(gr->legendShow);
+    EXPECT_FALSE(window->chkShowLegend()->isChecked()) << "the examples leave the check box alone";
+    EXPECT_EQ(drawsLogged(), 2);
+}
+
+TEST_F(ExamplesTest, TheValueRangeOfBarChart4StaysUntilBarChart1)
+{
+    ChartExamples2 *buttons = window->ChartExamples21();
+    click(buttons->cmdBar4());
+    EXPECT_EQ(window->nValueMax, 1000000);
+    EXPECT_EQ(window->nValueMin, -100000);
+    EXPECT_EQ(window->GR()->nPalette, 6);
+    EXPECT_TRUE(window->GR()->legendShow);
+
+    // Enough values that some lie outside the first example's range.
+    moveTo(control<QSlider>("sldSeriesCount"), 26);
+    moveTo(control<QSlider>("sldValueCount"), 26);
+    for (QPushButton *button : {buttons->cmdLine1(), buttons->cmdStackedBar()}) {
+        click(button);
+        const QList<double> values = allValues(window->GR());
+        EXPECT_EQ(values.size(), 26 * 26);
+        EXPECT_GE(*std::min_element(values.begin(), values.end()), -100000);
+        EXPECT_LE(*std::max_element(values.begin(), values.end()), 1000000);
+        EXPECT_GT(*std::max_element(values.begin(), values.end()), 100);
+    }
+
+    click(buttons->cmdBar1());
+    EXPECT_EQ(window->nValueMax, 100);
+    EXPECT_EQ(window->nValueMin, -100);
+    const QList<double> values = allValues(window->GR());
+    EXPECT_LE(*std::max_element(values.begin(), values.end()), 100);
+    EXPECT_GE(*std::min_element(values.begin(), values.end()), -100);
+}
+
+TEST_F(ExamplesTest, OnlyThePieAndStackedBarsTakeTheShadowFromTheSlider)
+{
+    ChartExamples2 *buttons = window->ChartExamples21();
+    const std::pair<QPushButton *, int> shadows[] = {
+        {buttons->cmdPieChart(), 2}, {buttons->cmdBar1(), 1},       {buttons->cmdStackedBar(), 2},
+        {buttons->cmdLine1(), 1},    {buttons->cmdBar2(), 1},        {buttons->cmdBar3(), 1},
+        {buttons->cmdBar4(), 1},
+    };
+    for (const auto &[button, shadow] : shadows) {
+        window->GR()->shadowSize = 7;
+        window->GR()->rules = 2;
+        click(button);
+        EXPECT_EQ(window->GR()->shadowSize, shadow) << button->text().toStdString();
+        EXPECT_EQ(window->GR()->rules, 1) << button->text().toStdString();
+    }
+
+    moveTo(window->sldShadow(), 5);
+    click(buttons->cmdBar1());
+    click(buttons->cmdPieChart());
+    EXPECT_EQ(window->GR()->shadowSize, 5);
+}
+
+TEST_F(ExamplesTest, LegendOnlyDrawsTheLegendAtTheLeftAndLeavesNoSeries)
+{
+    click(window->chkShowLegend());
+    window->GR()->chartType = ChartType::line;
+    click(window->ChartExamples21()->cmdLegendOnly());
+    Graphlet *gr = window->GR();
+    EXPECT_EQ(gr->series, QStringList{QString()});
+    EXPECT_EQ(gr->cLegendValues, QStringLiteral("Apples,Bananas,Carrots,Donuts"));
+    EXPECT_EQ(gr->legendLocation, 2);
+    EXPECT_TRUE(gr->autoScaleLegend);
+    EXPECT_FALSE(gr->legendShow);
+    EXPECT_EQ(gr->chartType, ChartType::line);
+    EXPECT_EQ(window->lblLegendLocation()->text(), QStringLiteral("legendLocation: 1: Right"));
+
+    // Drawn although the legend is off: its frame stands in the left part.
+    const QImage shown = gr->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int inked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < gr->legendWidth + 10; ++x)
+            inked += shown.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+    EXPECT_GT(inked, 2 * gr->legendHeight);
+
+    // With no series, a settings change draws nothing.
+    testcapture::clearLog();
+    click(window->chkLabelValues());
+    EXPECT_EQ(drawsLogged(), 0);
+    EXPECT_TRUE(testcapture::logLines().contains(QStringLiteral("GR :: No series found. Not drawing chart.")));
+
+    // The legend stays at the left for the next example.
+    click(window->ChartExamples21()->cmdBar1());
+    EXPECT_EQ(window->GR()->legendLocation, 2);
+}
+
+TEST_F(ExamplesTest, TheTitleTurnsBlackAgainAfterTheNextReset)
+{
+    click(window->ChartExamples21()->cmdBar2());
+    ASSERT_EQ(window->GR()->titleColor, QColor(0, 128, 0));
+    click(window->ChartExamples21()->cmdLine1());
+    EXPECT_EQ(window->GR()->titleColor, QColor(0, 0, 0));
+}
+
+QString todaysFileName()
+{
+    return QStringLiteral("Graphlet_") + QDate::currentDate().toString(u"yyyy-MM-dd") + QStringLiteral(".png");
+}
+
+TEST_F(ExamplesTest, SaveChartWritesTodaysPictureIntoTheDocumentsFolderAndSaysSo)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QDir(folder).filePath(todaysFileName());
+    ASSERT_FALSE(QFile::exists(path));
+    click(window->ChartExamples21()->cmdSave());
+
+    EXPECT_EQ(testcapture::messages(),
+              QStringList{QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + todaysFileName()});
+    const QImage saved(path);
+    EXPECT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), window->GR()->size());
+    QFile::remove(path);
+}
+
+TEST_F(ExamplesTest, SaveChartNamesTheFileAlsoWhenSavingFails)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString moved = folder + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    click(window->ChartExamples21()->cmdSave());
+    ASSERT_TRUE(QDir().rename(moved, folder));
+
+    const QStringList messages = testcapture::messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith(QLatin1String("Cannot save"))) << messages[0].toStdString();
+    EXPECT_EQ(messages[1], QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + todaysFileName());
+}
+
+// Replaces the print dialog for one test: the dialog "prints" into a PDF
+// file when confirmed.
+class PrintDialogStub
+{
+public:
+    explicit PrintDialogStub(bool confirm)
+    {
+        previous_ = platform::setPrintDialog([this, confirm](QPrinter &printer) {
+            ++shown;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path());
+            return confirm;
+        });
+    }
+    ~PrintDialogStub() { platform::setPrintDialog(previous_); }
+    PrintDialogStub(const PrintDialogStub &) = delete;
+    PrintDialogStub &operator=(const PrintDialogStub &) = delete;
+
+    QString path() const { return folder_.filePath(QStringLiteral("page.pdf")); }
+    int shown = 0;
+
+private:
+    QTemporaryDir folder_;
+    platform::PrintDialogFunction previous_;
+};
+
+TEST_F(ExamplesTest, PrintChartPrintsThroughTheDialogAndSaysNothing)
+{
+    {
+        PrintDialogStub dialog(true);
+        click(window->ChartExamples21()->cmdPrint());
+        EXPECT_EQ(dialog.shown, 1);
+        EXPECT_GT(QFile(dialog.path()).size(), 0);
+    }
+    {
+        PrintDialogStub dialog(false);
+        click(window->ChartExamples21()->cmdPrint());
+        EXPECT_EQ(dialog.shown, 1);
+        EXPECT_FALSE(QFile::exists(dialog.path()));
+    }
+    EXPECT_TRUE(testcapture::messages().isEmpty());
+}
+
+TEST_F(ExamplesTest, CopyChartStaysDisabledWhileTheCopyActionStillWorks)
+{
+    QPushButton *copy = window->ChartExamples21()->cmdCopy();
+    EXPECT_FALSE(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    click(copy);
+    EXPECT_TRUE(testcapture::messages().isEmpty());
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+
+    window->ChartCopy();
+    EXPECT_EQ(testcapture::messages(),
+              QStringList{QStringLiteral(
+                  "Your chart should be in the Clipboard now.  Try pasting it into another document.")});
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window->GR()->size());
+}
+
+TEST_F(ExamplesTest, AnExceptionEscapingAHandlerIsReportedAndTheWindowGoesOn)
+{
+    QPushButton *bar1 = window->ChartExamples21()->cmdBar1();
+    const QStringList before = window->GR()->series;
+    const QMetaObject::Connection failing =
+        QObject::connect(bar1, &QPushButton::clicked, [] { throw std::runtime_error("no chart today"); });
+    click(bar1);
+    QObject::disconnect(failing);
+
+    EXPECT_NE(window->GR()->series, before) << "the example ran before the failure";
+    EXPECT_EQ(testcapture::messages(), QStringList{QStringLiteral("An error was not handled: no chart today")});
+    EXPECT_TRUE(testcapture::logLines().contains(QStringLiteral("App :: An error was not handled: no chart today")));
+
+    click(window->ChartExamples21()->cmdBar2());
+    EXPECT_EQ(window->GR()->title, QStringLiteral("Sales by Month"));
+}
+
+} // namespace
