@@ -9,8 +9,8 @@
 namespace {
 
 // One axis of lockedRect(): the start and length for the locks on its two
-// edges. Computed in 64 bits and held inside int, so that no parent size can
-// overflow.
+// edges. Computed in 64 bits and held where a QRect can hold it (its start
+// plus its length inside int), so that no parent size can overflow.
 std::pair<int, int> lockedSpan(int start, int length, bool nearLock, bool farLock, int designParent, int parent)
 {
     const qint64 growth = qint64(parent) - designParent;
@@ -20,8 +20,10 @@ std::pair<int, int> lockedSpan(int start, int length, bool nearLock, bool farLoc
         newLength += growth;
     else if (farLock)
         newStart += growth;
-    const auto toInt = [](qint64 value) { return int(std::clamp<qint64>(value, INT_MIN, INT_MAX)); };
-    return {toInt(newStart), toInt(std::max<qint64>(newLength, 0))};
+    newLength = std::clamp<qint64>(newLength, 0, INT_MAX);
+    const qint64 lowest = newLength == 0 ? qint64(INT_MIN) + 1 : INT_MIN;
+    const qint64 highest = qint64(INT_MAX) - newLength;
+    return {int(std::clamp(newStart, lowest, highest)), int(newLength)};
 }
 
 } // namespace

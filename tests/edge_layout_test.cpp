@@ -61,7 +61,7 @@ TEST(LockedRectTest, EveryLockSetFollowsItsEdges)
 TEST(LockedRectTest, HugeParentsStayInsideTheIntegerRange)
 {
     const QRect far(1000, 1000, 10, 10);
-    EXPECT_EQ(lockedRect(far, R | B, {0, 0}, {INT_MAX, INT_MAX}), QRect(INT_MAX, INT_MAX, 10, 10));
+    EXPECT_EQ(lockedRect(far, R | B, {0, 0}, {INT_MAX, INT_MAX}), QRect(INT_MAX - 10, INT_MAX - 10, 10, 10));
     const QRect wide(0, 0, INT_MAX, INT_MAX);
     EXPECT_EQ(lockedRect(wide, L | T | R | B, {10, 10}, {INT_MAX, INT_MAX}), QRect(0, 0, INT_MAX, INT_MAX));
 }
