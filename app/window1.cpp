@@ -40,7 +40,7 @@ void Window1::Layout()
     resizeContent(contentDesign);
     content->setMinimumSize(smallestSide, smallestSide);
     content->setMaximumSize(largestSide, largestSide);
-    setMaximumSize(largestSide, largestSide + menuBar()->heightForWidth(largestSide));
+    setMaximumSize(largestSide, largestSide + menuBarHeight(largestSide));
 
     setWindowTitle(QStringLiteral("Graphlet - v"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -48,11 +48,16 @@ void Window1::Layout()
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+int Window1::menuBarHeight(int width) const
+{
+    // A native menu bar, as on a Mac, takes no room in the window.
+    const QMenuBar *bar = menuBar();
+    return bar->isNativeMenuBar() ? 0 : bar->heightForWidth(width);
+}
+
 void Window1::resizeContent(const QSize &size)
 {
-    const QMenuBar *bar = menuBar();
-    const int barHeight = bar->isNativeMenuBar() ? 0 : bar->heightForWidth(size.width());
-    resize(size.width(), size.height() + barHeight);
+    resize(size.width(), size.height() + menuBarHeight(size.width()));
 }
 
 void Window1::showEvent(QShowEvent *event)

@@ -188,6 +188,8 @@ private:
     void bindControl(const char *name);
     QWidget *parentFor(const ControlRow &row) const;
     void applyTabOrder();
+    // The room the menu bar takes above the content in a window this wide.
+    int menuBarHeight(int width) const;
     // Sizes the window so that its content below the menu bar is size.
     void resizeContent(const QSize &size);
 

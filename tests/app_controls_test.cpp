@@ -67,6 +67,50 @@ TEST_F(ControlsTest, TheTableNamesEveryControlOnceInItsPages)
         EXPECT_EQ(panel->tabText(i), expected[i]);
 }
 
+TEST(BindingTableTest, EveryBindingUsesItsControlsEventInCreationOrder)
+{
+    ASSERT_EQ(bindingTable().size(), 38u);
+    int lastRow = -1;
+    for (const BindingRow &binding : bindingTable()) {
+        SCOPED_TRACE(binding.control);
+        const auto row = std::find_if(controlTable().begin(), controlTable().end(), [&](const ControlRow &r) {
+            return std::string_view(r.name) == binding.control;
+        });
+        ASSERT_NE(row, controlTable().end());
+        const int index = int(row - controlTable().begin());
+        EXPECT_GE(index, lastRow) << "bound in the order the controls are built";
+        lastRow = index;
+        switch (row->kind) {
+        case ControlKind::Slider:
+            EXPECT_TRUE(binding.event == ControlEvent::ValueChanged
+                        && std::holds_alternative<SliderHandler>(binding.handler));
+            break;
+        case ControlKind::ScrollBar:
+            EXPECT_TRUE(binding.event == ControlEvent::ValueChanged
+                        && std::holds_alternative<ScrollBarHandler>(binding.handler));
+            break;
+        case ControlKind::CheckBox:
+            EXPECT_TRUE(binding.event == ControlEvent::Action
+                        && std::holds_alternative<CheckBoxHandler>(binding.handler));
+            break;
+        case ControlKind::PopupMenu:
+            EXPECT_TRUE(binding.event == ControlEvent::Change
+                        && std::holds_alternative<PopupMenuHandler>(binding.handler));
+            break;
+        case ControlKind::UpDownArrows: {
+            EXPECT_TRUE(std::holds_alternative<ArrowsHandler>(binding.handler));
+            // Down before Up.
+            const bool first = &binding == &bindingTable().front()
+                               || std::string_view((&binding - 1)->control) != binding.control;
+            EXPECT_EQ(binding.event, first ? ControlEvent::Down : ControlEvent::Up);
+            break;
+        }
+        default:
+            ADD_FAILURE() << "a control that raises no bound event";
+        }
+    }
+}
+
 TEST_F(ControlsTest, EveryControlHasItsKindParentPlaceAndSize)
 {
     resizeContent(contentDesign);

@@ -229,8 +229,8 @@ TEST_F(ExamplesTest, SaveChartWritesTodaysPictureIntoTheDocumentsFolderAndSaysSo
     ASSERT_FALSE(QFile::exists(path));
     click(window->ChartExamples21()->cmdSave());
 
-    EXPECT_EQ(testcapture::messages(),
-              QStringList{QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + todaysFileName()});
+    const QString message = QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ");
+    EXPECT_EQ(testcapture::messages(), QStringList{message + todaysFileName()});
     const QImage saved(path);
     EXPECT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), window->GR()->size());
@@ -248,7 +248,8 @@ TEST_F(ExamplesTest, SaveChartNamesTheFileAlsoWhenSavingFails)
     const QStringList messages = testcapture::messages();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith(QLatin1String("Cannot save"))) << messages[0].toStdString();
-    EXPECT_EQ(messages[1], QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + todaysFileName());
+    EXPECT_EQ(messages[1],
+              QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + todaysFileName());
 }
 
 // Replaces the print dialog for one test: the dialog "prints" into a PDF

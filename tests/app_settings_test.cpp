@@ -171,7 +171,8 @@ TEST_F(SettingsTest, AMarginStepsUpToTheChartsOwnSizeLessTheOppositeMarginAndOne
     }
     // After a margin click the plot-size captions show the draw just made.
     clickUp(window->spnMarginTop());
-    EXPECT_EQ(window->lblChartWidth()->text(), QStringLiteral("chartWidth: ") + QString::number(window->GR()->chartWidth));
+    EXPECT_EQ(window->lblChartWidth()->text(),
+              QStringLiteral("chartWidth: ") + QString::number(window->GR()->chartWidth));
     EXPECT_EQ(window->lblChartHeight()->text(),
               QStringLiteral("chartHeight: ") + QString::number(window->GR()->chartHeight));
     EXPECT_NE(window->GR()->chartWidth, 100);
