@@ -1,0 +1,349 @@
+// Times the example window as a user drives it: one click of each example
+// button and one step of each kind of settings control, on the real window
+// shown on the offscreen platform, against the chart's redraw alone for the
+// same data.
+//
+// A click goes through QTest::mouseClick on the real button, so it pays for
+// the button's own press and release repaints as a user's click does. What
+// an action leaves for the event loop to paint is painted before the next
+// iteration: outside the timing in the "handled" cases, which end when the
+// handler returns, inside it in the "shown" cases, which end when the window
+// shows the result. A settings step is timed forward and back again, which
+// keeps the chart's state the same from one iteration to the next; per_step
+// is half of it.
+//
+// Each click is compared with the redraw of the data its example fills the
+// chart with. Save, Print and the settings steps act on the data the window
+// opened with, which is Bar Chart 1's: theirs is redraw/Bar1.
+//
+// Run: build/release/bench/graphlet_app_bench --benchmark_repetitions=9
+//      --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
+
+#include "app.h"
+#include "chartexamples2.h"
+#include "graphlet.h"
+#include "platform.h"
+#include "updownarrows.h"
+#include "window1.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Body = std::function<void(benchmark::State &)>;
+
+void closeAndDelete(Window1 *window)
+{
+    const QPointer<Window1> closing = window;
+    closing->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (!closing.isNull())
+        qFatal("a closed window stayed alive");
+}
+
+// The main window, opened as the program opens it, and closed (which deletes
+// it) when the benchmark is done with it.
+class OpenWindow
+{
+public:
+    OpenWindow() : window_(instance::Window1()) { QCoreApplication::processEvents(); }
+    ~OpenWindow() { closeAndDelete(window_); }
+    OpenWindow(const OpenWindow &) = delete;
+    OpenWindow &operator=(const OpenWindow &) = delete;
+
+    Window1 &operator*() const { return *window_; }
+    Window1 *operator->() const { return window_; }
+
+private:
+    Window1 *window_;
+};
+
+enum class Timing { handled, shown };
+
+const char *suffix(Timing timing)
+{
+    return timing == Timing::handled ? "/handled" : "/shown";
+}
+
+// Lets the window paint what the last action asked for, so that every
+// iteration starts from a window with nothing left to paint.
+void settle(benchmark::State &state, Timing timing)
+{
+    if (timing == Timing::shown) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+// A user reaches a settings control by its tab first.
+void showTabOf(Window1 &window, const QWidget *control)
+{
+    QTabWidget *panel = window.TabPanel1();
+    for (int index = 0; index < panel->count(); ++index)
+        if (panel->widget(index)->isAncestorOf(control))
+            panel->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+}
+
+void click(QAbstractButton *button)
+{
+    // A check box takes clicks on its box and caption only, not on the rest
+    // of its width.
+    const bool checkBox = qobject_cast<QCheckBox *>(button);
+    const QPoint at = checkBox ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+// ---------------------------------------------------------------------------
+// The example buttons.
+
+struct ExampleButton
+{
+    const char *name;
+    QPushButton *(ChartExamples2::*button)() const;
+};
+
+// All but the disabled Copy Chart.
+const ExampleButton exampleButtons[] = {
+    {"Bar1", &ChartExamples2::cmdBar1},
+    {"Bar2", &ChartExamples2::cmdBar2},
+    {"Bar3", &ChartExamples2::cmdBar3},
+    {"Bar4", &ChartExamples2::cmdBar4},
+    {"PieChart", &ChartExamples2::cmdPieChart},
+    {"StackedBar", &ChartExamples2::cmdStackedBar},
+    {"Line1", &ChartExamples2::cmdLine1},
+    {"LegendOnly", &ChartExamples2::cmdLegendOnly},
+    {"Save", &ChartExamples2::cmdSave},
+    {"Print", &ChartExamples2::cmdPrint},
+};
+
+// Save and Print leave the chart's data as it is.
+bool drawsData(const ExampleButton &example)
+{
+    return example.button != &ChartExamples2::cmdSave && example.button != &ChartExamples2::cmdPrint;
+}
+
+Body clickBody(const ExampleButton &example, Timing timing)
+{
+    return [example, timing](benchmark::State &state) {
+        const OpenWindow window;
+        QPushButton *button = (window->ChartExamples21()->*example.button)();
+        for (auto _ : state) {
+            click(button);
+            settle(state, timing);
+        }
+    };
+}
+
+Body redrawBody(const ExampleButton &example, Timing timing)
+{
+    return [example, timing](benchmark::State &state) {
+        const OpenWindow window;
+        click((window->ChartExamples21()->*example.button)());
+        QCoreApplication::processEvents();
+        Graphlet *chart = window->GR();
+        for (auto _ : state) {
+            chart->redraw();
+            settle(state, timing);
+        }
+    };
+}
+
+// ---------------------------------------------------------------------------
+// The settings steps.
+
+// One step of a control, forward and back, with what shows that it happened:
+// probe reads a different value after forward and the first one after back.
+struct StepActions
+{
+    QWidget *control;
+    std::function<void()> forward;
+    std::function<void()> back;
+    std::function<int()> probe;
+};
+
+struct Step
+{
+    std::string name;
+    std::function<StepActions(Window1 &)> bind;
+};
+
+template <typename Control>
+using Accessor = Control *(Window1::*)() const;
+
+template <typename Control>
+Step rangeStep(const char *name, Accessor<Control> accessor)
+{
+    return {name, [accessor](Window1 &window) {
+                QAbstractSlider *control = (window.*accessor)();
+                return StepActions{control,
+                                   [control] { control->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
+                                   [control] { control->triggerAction(QAbstractSlider::SliderSingleStepSub); },
+                                   [control] { return control->value(); }};
+            }};
+}
+
+Step checkBoxStep(const char *name, Accessor<QCheckBox> accessor)
+{
+    return {name, [accessor](Window1 &window) {
+                QCheckBox *control = (window.*accessor)();
+                return StepActions{control, [control] { click(control); }, [control] { click(control); },
+                                   [control] { return int(control->isChecked()); }};
+            }};
+}
+
+// The up arrow, then the down arrow; property is what the arrows step.
+Step arrowsStep(const char *name, Accessor<UpDownArrows> accessor, int Graphlet::*property)
+{
+    return {name, [accessor, property](Window1 &window) {
+                UpDownArrows *control = (window.*accessor)();
+                Graphlet *chart = window.GR();
+                return StepActions{control, [control] { click(control->upButton()); },
+                                   [control] { click(control->downButton()); },
+                                   [chart, property] { return chart->*property; }};
+            }};
+}
+
+// The keyboard moves through the pop-up's entries without opening it. The
+// pop-up first shows the palette the window opened with, so that the chart
+// draws in it as in the redraw it is compared with.
+Step paletteStep(const char *name)
+{
+    return {name, [](Window1 &window) {
+                QComboBox *control = window.cboPalette();
+                control->setCurrentIndex(window.GR()->nPalette - 1);
+                return StepActions{control, [control] { QTest::keyClick(control, Qt::Key_Down); },
+                                   [control] { QTest::keyClick(control, Qt::Key_Up); },
+                                   [control] { return control->currentIndex(); }};
+            }};
+}
+
+std::vector<Step> settingsSteps()
+{
+    using W = Window1;
+    return {
+        rangeStep("slider/sldNodeSize", &W::sldNodeSize),
+        rangeStep("slider/sldShadow", &W::sldShadow),
+        rangeStep("slider/sldLabelValueLocation", &W::sldLabelValueLocation),
+        rangeStep("scrollbar/scrSeriesValueLocation", &W::scrSeriesValueLocation),
+        rangeStep("scrollbar/ScrSeriesLabelLocation", &W::ScrSeriesLabelLocation),
+        checkBoxStep("checkbox/chkRules", &W::chkRules),
+        checkBoxStep("checkbox/chkLabelValues", &W::chkLabelValues),
+        checkBoxStep("checkbox/chkShowLegend", &W::chkShowLegend),
+        checkBoxStep("checkbox/chkShowMargins", &W::chkShowMargins),
+        paletteStep("popup/cboPalette"),
+        arrowsStep("arrows/spnLegendNodeSize", &W::spnLegendNodeSize, &Graphlet::legendNodeSize),
+        arrowsStep("arrows/spnTitleFontSize", &W::spnTitleFontSize, &Graphlet::titleTextSize),
+        arrowsStep("arrows/spnLabelFontSize", &W::spnLabelFontSize, &Graphlet::labelTextSize),
+        arrowsStep("arrows/spnMarginTop", &W::spnMarginTop, &Graphlet::marginTop),
+        arrowsStep("arrows/spnMarginLeft", &W::spnMarginLeft, &Graphlet::marginLeft),
+        rangeStep("count/sldValueCount", &W::sldValueCount),
+    };
+}
+
+Body stepBody(const Step &step, Timing timing)
+{
+    return [step, timing](benchmark::State &state) {
+        const OpenWindow window;
+        const StepActions actions = step.bind(*window);
+        showTabOf(*window, actions.control);
+
+        const int before = actions.probe();
+        actions.forward();
+        const int after = actions.probe();
+        actions.back();
+        QCoreApplication::processEvents();
+        if (after == before || actions.probe() != before) {
+            state.SkipWithError("the step does not change its value and back");
+            return;
+        }
+
+        for (auto _ : state) {
+            actions.forward();
+            settle(state, timing);
+            actions.back();
+            settle(state, timing);
+        }
+        state.counters["per_step"] =
+            benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    };
+}
+
+// ---------------------------------------------------------------------------
+// Opening the window, up to the first example drawn.
+
+void openBody(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Window1 *window = instance::Window1();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        closeAndDelete(window);
+    }
+}
+
+void registerAll()
+{
+    const auto add = [](const std::string &name, const Body &body) {
+        return benchmark::RegisterBenchmark(name.c_str(), body)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    };
+    for (const Timing timing : {Timing::handled, Timing::shown}) {
+        for (const ExampleButton &example : exampleButtons) {
+            add(std::string("click/") + example.name + suffix(timing), clickBody(example, timing));
+            if (drawsData(example))
+                add(std::string("redraw/") + example.name + suffix(timing), redrawBody(example, timing));
+        }
+        for (const Step &step : settingsSteps())
+            add("step/" + step.name + suffix(timing), stepBody(step, timing));
+    }
+    benchmark::RegisterBenchmark("open/Window1", openBody)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Save Chart writes into a Documents folder of the benchmark's own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    QDir(home.path()).mkpath(QStringLiteral("Documents"));
+
+    App app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("graphlet.debug=false"));
+    // Nothing may wait for a user: Save's message box and Print's dialog.
+    platform::setMessageBox([](QWidget *, const QString &) {});
+    platform::setPrintDialog([](QPrinter &) { return false; });
+
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
