@@ -1,5 +1,7 @@
 #include "shapecache.h"
 
+#include "perthread.h"
+
 #include <QPainter>
 #include <QRect>
 
@@ -15,13 +17,7 @@ constexpr qint64 kMaxBytes = qint64(32) << 20;
 
 std::shared_ptr<ShapeCache> ShapeCache::forThisThread()
 {
-    thread_local std::weak_ptr<ShapeCache> current;
-    std::shared_ptr<ShapeCache> cache = current.lock();
-    if (!cache) {
-        cache = std::make_shared<ShapeCache>();
-        current = cache;
-    }
-    return cache;
+    return perThread<ShapeCache>();
 }
 
 const QImage *ShapeCache::patch(const QList<int> &key, const QRect &area, qreal ratio,

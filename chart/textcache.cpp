@@ -1,5 +1,7 @@
 #include "textcache.h"
 
+#include "perthread.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
@@ -79,13 +81,7 @@ const QStaticText *FontMeasures::laidOut(const QString &line)
 
 std::shared_ptr<TextCache> TextCache::forThisThread()
 {
-    thread_local std::weak_ptr<TextCache> current;
-    std::shared_ptr<TextCache> cache = current.lock();
-    if (!cache) {
-        cache = std::make_shared<TextCache>();
-        current = cache;
-    }
-    return cache;
+    return perThread<TextCache>();
 }
 
 std::shared_ptr<FontMeasures> TextCache::measures(const QFont &font, const QPaintDevice *device)
