@@ -122,6 +122,10 @@ void applyDesignValues(QWidget *control, const ControlRow &row)
         palette.setColor(QPalette::WindowText, QColor(row.textColor));
         label->setPalette(palette);
         label->setAutoFillBackground(!row.transparent);
+        // A label keeps its designed size whatever its caption says; fixed,
+        // a new caption repaints the label alone rather than asking the whole
+        // tab panel to lay itself out again.
+        label->setFixedSize(row.rect.size());
         break;
     }
     case ControlKind::Slider: {

@@ -324,4 +324,34 @@ TEST_F(SettingsTest, LoadingThePalettesAgainLeavesSixRowsWithTheFirstSelected)
     EXPECT_EQ(window->GR()->nPalette, 1);
 }
 
+// Counts the layout requests that reach a widget.
+class LayoutRequests : public QObject
+{
+public:
+    explicit LayoutRequests(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(SettingsTest, ANewCaptionRepaintsItsLabelWithoutLayingOutItsPageAgain)
+{
+    chooseTab(4);
+    QCoreApplication::processEvents();
+    QLabel *caption = window->lblTitleTextSize();
+    LayoutRequests requests(caption->parentWidget());
+    clickUp(window->spnTitleFontSize(), 30);
+    QCoreApplication::processEvents();
+    // A page laid out again sets the geometry of all its controls and has the
+    // tab panel repaint, at every step.
+    EXPECT_EQ(requests.count, 0);
+    // The larger text stays inside the label's designed size.
+    EXPECT_EQ(caption->size(), tableRow("lblTitleTextSize").rect.size());
+}
+
 } // namespace
