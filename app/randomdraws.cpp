@@ -1,14 +1,17 @@
 #include "randomdraws.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace {
 
+// One 64-bit seed from the system. Spreading four words through a seed
+// sequence would cost more than all the draws of a click together, and a
+// chart's sample data asks no more of its seed than that it differ each time.
 std::mt19937_64 systemSeeded()
 {
     std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device()};
-    return std::mt19937_64(seed);
+    return std::mt19937_64((std::uint64_t(device()) << 32) | device());
 }
 
 } // namespace

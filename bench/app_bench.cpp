@@ -13,7 +13,8 @@
 // is half of it.
 //
 // Each click is compared with the redraw of the data its example fills the
-// chart with. Save, Print and the settings steps act on the data the window
+// chart with, and a click of a random example also with the redraw of new
+// data of its kind. Save, Print and the settings steps act on the data the window
 // opened with, which is Bar Chart 1's: theirs is redraw/Bar1.
 //
 // Run: build/release/bench/graphlet_app_bench --benchmark_repetitions=9
@@ -124,17 +125,19 @@ struct ExampleButton
 {
     const char *name;
     QPushButton *(ChartExamples2::*button)() const;
+    // The generator of an example whose data is new at every click.
+    void (Window1::*generator)() = nullptr;
 };
 
 // All but the disabled Copy Chart.
 const ExampleButton exampleButtons[] = {
-    {"Bar1", &ChartExamples2::cmdBar1},
+    {"Bar1", &ChartExamples2::cmdBar1, &Window1::GenRandomData},
     {"Bar2", &ChartExamples2::cmdBar2},
     {"Bar3", &ChartExamples2::cmdBar3},
-    {"Bar4", &ChartExamples2::cmdBar4},
-    {"PieChart", &ChartExamples2::cmdPieChart},
-    {"StackedBar", &ChartExamples2::cmdStackedBar},
-    {"Line1", &ChartExamples2::cmdLine1},
+    {"Bar4", &ChartExamples2::cmdBar4, &Window1::GenRandomData},
+    {"PieChart", &ChartExamples2::cmdPieChart, &Window1::GenRandomData2},
+    {"StackedBar", &ChartExamples2::cmdStackedBar, &Window1::GenRandomData},
+    {"Line1", &ChartExamples2::cmdLine1, &Window1::GenRandomData},
     {"LegendOnly", &ChartExamples2::cmdLegendOnly},
     {"Save", &ChartExamples2::cmdSave},
     {"Print", &ChartExamples2::cmdPrint},
@@ -166,6 +169,31 @@ Body redrawBody(const ExampleButton &example, Timing timing)
         QCoreApplication::processEvents();
         Graphlet *chart = window->GR();
         for (auto _ : state) {
+            chart->redraw();
+            settle(state, timing);
+        }
+    };
+}
+
+// A redraw of data drawn before finds its texts and shapes in the chart's
+// caches, while a click of a random example draws numbers never drawn before:
+// this baseline gives the chart new data of the example's kind, untimed,
+// before each redraw.
+Body freshRedrawBody(const ExampleButton &example, Timing timing)
+{
+    return [example, timing](benchmark::State &state) {
+        const OpenWindow window;
+        click((window->ChartExamples21()->*example.button)());
+        QCoreApplication::processEvents();
+        Graphlet *chart = window->GR();
+        // The generators reset the shadow that the pie and stacked examples
+        // take from their slider afterwards.
+        const int shadowSize = chart->shadowSize;
+        for (auto _ : state) {
+            state.PauseTiming();
+            ((*window).*example.generator)();
+            chart->shadowSize = shadowSize;
+            state.ResumeTiming();
             chart->redraw();
             settle(state, timing);
         }
@@ -316,6 +344,8 @@ void registerAll()
             add(std::string("click/") + example.name + suffix(timing), clickBody(example, timing));
             if (drawsData(example))
                 add(std::string("redraw/") + example.name + suffix(timing), redrawBody(example, timing));
+            if (example.generator)
+                add(std::string("redraw_new_data/") + example.name + suffix(timing), freshRedrawBody(example, timing));
         }
         for (const Step &step : settingsSteps())
             add("step/" + step.name + suffix(timing), stepBody(step, timing));
