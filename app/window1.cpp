@@ -20,6 +20,13 @@ constexpr double version = 5.4;
 constexpr int smallestSide = 64;
 constexpr int largestSide = 32000;
 
+// The entry of the window's menu bar named name, menus and items alike.
+template <typename Entry>
+Entry *menuEntry(const QMainWindow *window, const char *name)
+{
+    return window->menuBar()->findChild<Entry *>(QLatin1String(name));
+}
+
 } // namespace
 
 Window1::Window1()
@@ -88,57 +95,57 @@ void Window1::Open()
 
 QMenu *Window1::EditMenu() const
 {
-    return menuBar()->findChild<QMenu *>(QStringLiteral("EditMenu"));
+    return menuEntry<QMenu>(this, "EditMenu");
 }
 
 QAction *Window1::EditSelectAll() const
 {
-    return menuBar()->findChild<QAction *>(QStringLiteral("EditSelectAll"));
+    return menuEntry<QAction>(this, "EditSelectAll");
 }
 
 QAction *Window1::EditSeparator2() const
 {
-    return menuBar()->findChild<QAction *>(QStringLiteral("EditSeparator2"));
+    return menuEntry<QAction>(this, "EditSeparator2");
 }
 
 QAction *Window1::EditClear() const
 {
-    return menuBar()->findChild<QAction *>(QStringLiteral("EditClear"));
+    return menuEntry<QAction>(this, "EditClear");
 }
 
 QAction *Window1::EditPaste() const
 {
-    return menuBar()->findChild<QAction *>(QStringLiteral("EditPaste"));
+    return menuEntry<QAction>(this, "EditPaste");
 }
 
 QAction *Window1::EditCopy() const
 {
-    return menuBar()->findChild<QAction *>(QStringLiteral("EditCopy"));
+    return menuEntry<QAction>(this, "EditCopy");
 }
 
 QAction *Window1::EditCut() const
 {
-    return menuBar()->findChild<QAction *>(QStringLiteral("EditCut"));
+    return menuEntry<QAction>(this, "EditCut");
 }
 
 QAction *Window1::EditSeparator1() const
 {
-    return menuBar()->findChild<QAction *>(QStringLiteral("EditSeparator1"));
+    return menuEntry<QAction>(this, "EditSeparator1");
 }
 
 QAction *Window1::EditUndo() const
 {
-    return menuBar()->findChild<QAction *>(QStringLiteral("EditUndo"));
+    return menuEntry<QAction>(this, "EditUndo");
 }
 
 QMenu *Window1::FileMenu() const
 {
-    return menuBar()->findChild<QMenu *>(QStringLiteral("FileMenu"));
+    return menuEntry<QMenu>(this, "FileMenu");
 }
 
 QAction *Window1::FileQuit() const
 {
-    QAction *entry = menuBar()->findChild<QAction *>(QStringLiteral("FileQuit"));
+    QAction *entry = menuEntry<QAction>(this, "FileQuit");
     return entry && entry->menuRole() == QAction::QuitRole ? entry : nullptr;
 }
 
