@@ -24,6 +24,7 @@
 #include "chartexamples2.h"
 #include "graphlet.h"
 #include "platform.h"
+#include "testsession.h"
 #include "updownarrows.h"
 #include "window1.h"
 
@@ -44,6 +45,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -357,13 +359,13 @@ void registerAll()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testsession::useOffscreenPlatform();
     // Save Chart writes into a Documents folder of the benchmark's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    QDir(home.path()).mkpath(QStringLiteral("Documents"));
+    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/graphlet-bench-home-XXXXXX"));
+    if (!testsession::useFreshHome(home)) {
+        std::fprintf(stderr, "Cannot make a temporary home folder\n");
+        return 1;
+    }
 
     App app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("graphlet.debug=false"));

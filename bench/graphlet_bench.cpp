@@ -14,6 +14,7 @@
 #include "graphlet.h"
 #include "paintergraphics.h"
 #include "recordinggraphics.h"
+#include "testsession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
@@ -265,13 +267,13 @@ void registerSaves()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testsession::useOffscreenPlatform();
     // Saves go to a Documents folder of the benchmark's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    QDir(home.path()).mkpath(QStringLiteral("Documents"));
+    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/graphlet-bench-home-XXXXXX"));
+    if (!testsession::useFreshHome(home)) {
+        std::fprintf(stderr, "Cannot make a temporary home folder\n");
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("graphlet.debug=false"));

@@ -26,14 +26,6 @@
 
 namespace {
 
-int drawsLogged()
-{
-    int draws = 0;
-    for (const QString &line : testcapture::logLines())
-        draws += line.startsWith(QLatin1String("GR :: titleFont: ")) ? 1 : 0;
-    return draws;
-}
-
 // Every value of every series, as numbers.
 QList<double> allValues(const Graphlet *chart)
 {

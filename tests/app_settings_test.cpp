@@ -20,16 +20,6 @@
 
 namespace {
 
-// The draws the chart made with data since the log was last cleared: each
-// logs its title line.
-int drawsLogged()
-{
-    int draws = 0;
-    for (const QString &line : testcapture::logLines())
-        draws += line.startsWith(QLatin1String("GR :: titleFont: ")) ? 1 : 0;
-    return draws;
-}
-
 struct StepCase
 {
     const char *arrows;

@@ -116,3 +116,11 @@ const ControlRow &tableRow(const char *name)
     ADD_FAILURE() << "no control " << name;
     return controlTable().front();
 }
+
+int drawsLogged()
+{
+    int draws = 0;
+    for (const QString &line : testcapture::logLines())
+        draws += line.startsWith(QLatin1String("GR :: titleFont: ")) ? 1 : 0;
+    return draws;
+}

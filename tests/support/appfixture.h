@@ -59,3 +59,7 @@ void closeWindow(Window1 *window);
 
 // The row of the control table named name.
 const ControlRow &tableRow(const char *name);
+
+// The draws the chart made with data since the log was last cleared: each
+// logs its title line.
+int drawsLogged();
