@@ -14,8 +14,9 @@
 //
 // Each click is compared with the redraw of the data its example fills the
 // chart with, and a click of a random example also with the redraw of new
-// data of its kind. Save, Print and the settings steps act on the data the window
-// opened with, which is Bar Chart 1's: theirs is redraw/Bar1.
+// data of its kind. Save and Print act on the data the window opened with,
+// which is Bar Chart 1's: theirs is redraw/Bar1. A settings step is compared
+// with the redraw of the same data in the states it moves between.
 //
 // Run: build/release/bench/graphlet_app_bench --benchmark_repetitions=9
 //      --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
@@ -322,6 +323,34 @@ Body stepBody(const Step &step, Timing timing)
     };
 }
 
+// The chart's redraw alone in the two states a step moves between, which draw
+// more or less than the window opened with (value labels shown, rules left
+// out): the step itself is done untimed before each redraw.
+Body stepRedrawBody(const Step &step, Timing timing)
+{
+    return [step, timing](benchmark::State &state) {
+        const OpenWindow window;
+        const StepActions actions = step.bind(*window);
+        showTabOf(*window, actions.control);
+        Graphlet *chart = window->GR();
+
+        const auto redrawAfter = [&](const std::function<void()> &action) {
+            state.PauseTiming();
+            action();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            chart->redraw();
+            settle(state, timing);
+        };
+        for (auto _ : state) {
+            redrawAfter(actions.forward);
+            redrawAfter(actions.back);
+        }
+        state.counters["per_step"] =
+            benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    };
+}
+
 // ---------------------------------------------------------------------------
 // Opening the window, up to the first example drawn.
 
@@ -349,8 +378,10 @@ void registerAll()
             if (example.generator)
                 add(std::string("redraw_new_data/") + example.name + suffix(timing), freshRedrawBody(example, timing));
         }
-        for (const Step &step : settingsSteps())
+        for (const Step &step : settingsSteps()) {
             add("step/" + step.name + suffix(timing), stepBody(step, timing));
+            add("step_redraw/" + step.name + suffix(timing), stepRedrawBody(step, timing));
+        }
     }
     benchmark::RegisterBenchmark("open/Window1", openBody)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
