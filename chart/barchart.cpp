@@ -42,9 +42,9 @@ void Graphlet::barChart(Graphics &g)
         for (const QList<double> &group : values) {
             for (const double v : group) {
                 barChartBar(g, x, v, barWidth, shadowColor, true);
-                x = row.edge(conv::toPixel(bw + x), ++slot);
+                x = row.next(x, slot);
             }
-            x = row.edge(conv::toPixel(bw + x), ++slot);
+            x = row.next(x, slot);
         }
 
         int start = firstEdge;
@@ -54,7 +54,7 @@ void Graphlet::barChart(Graphics &g)
             int j = 0;
             for (const double v : values.at(i - 1)) {
                 barChartBar(g, x, v, barWidth, getPaletteColor(++j), false);
-                x = row.edge(conv::toPixel(bw + x), ++slot);
+                x = row.next(x, slot);
             }
             if (labelSeries) {
                 // In doubles: a saturated x minus a negative start leaves int.
@@ -63,7 +63,7 @@ void Graphlet::barChart(Graphics &g)
                 const int y = getSeriesLabelLocation(g);
                 drawCenteredString(captions.value(i), centre, y, g);
             }
-            start = row.edge(conv::toPixel(bw + x), ++slot);
+            start = row.next(x, slot);
         }
     }
 

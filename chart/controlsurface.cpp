@@ -21,9 +21,8 @@ bool ControlSurface::resize(const QSize &size, qreal ratio)
         return false;
     // The view points into the image that may now be replaced.
     view_ = QImage();
-    const QSize kept = image_.isNull() ? QSize() : image_.deviceIndependentSize().toSize();
-    const QSize extent = kept.expandedTo(size);
-    if (ratio != ratio_ || extent != kept) {
+    const QSize extent = extent_.expandedTo(size);
+    if (ratio != ratio_ || extent != extent_) {
         QImage grown;
         if (!extent.isEmpty()) {
             grown = QImage(pixelsFor(extent, ratio), QImage::Format_ARGB32_Premultiplied);
@@ -39,6 +38,7 @@ bool ControlSurface::resize(const QSize &size, qreal ratio)
             }
         }
         image_ = grown;
+        extent_ = image_.isNull() ? QSize() : extent;
     }
     size_ = size;
     ratio_ = ratio;
@@ -49,7 +49,7 @@ std::unique_ptr<PainterGraphics> ControlSurface::open()
 {
     if (size_.isEmpty() || image_.isNull())
         return nullptr;
-    const QSize pixels = pixelsFor(size_, ratio_).boundedTo(image_.size());
+    const QSize pixels = pixelsFor(size_, ratio_);
     // A view of the top-left part of the image: drawing through it cannot
     // touch what lies beyond the control.
     view_ = QImage(image_.bits(), pixels.width(), pixels.height(), image_.bytesPerLine(), image_.format());

@@ -34,13 +34,14 @@ public:
     // Shows area (logical pixels of the control) of the drawing.
     void show(QPainter &painter, const QRect &area) const;
 
-    QSize size() const { return size_; }
-    qreal ratio() const { return ratio_; }
     // Everything the surface keeps, beyond the control's size too.
     const QImage &image() const { return image_; }
 
 private:
     QImage image_;
+    // The logical size image_ holds. Kept apart because at a fractional
+    // ratio the image's pixels, rounded up, do not give it back.
+    QSize extent_;
     // The control's part of image_, sharing its pixels.
     QImage view_;
     QSize size_;

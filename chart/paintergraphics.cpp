@@ -3,6 +3,7 @@
 #include "conversions.h"
 #include "shapeclipping.h"
 
+#include <QFont>
 #include <QFontInfo>
 #include <QImage>
 #include <QPaintDevice>
@@ -283,7 +284,7 @@ FontMeasures &PainterGraphics::currentFont() const
 {
     const int size = std::clamp(state_->textSize, kMinTextSize, kMaxTextSize);
     if (!font_ || font_->pixelSize() != size) {
-        QFont font = baseFont_;
+        QFont font;
         font.setPixelSize(size);
         font_ = texts_->measures(font, metricsDevice());
     }

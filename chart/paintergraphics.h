@@ -4,7 +4,6 @@
 #include "shapecache.h"
 #include "textcache.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -98,9 +97,8 @@ private:
     bool patchable_ = false;
 
     // Measures outlive the context, so the next draw finds its texts shaped.
-    mutable std::shared_ptr<TextCache> texts_;
+    std::shared_ptr<TextCache> texts_;
     mutable std::shared_ptr<FontMeasures> font_;
-    QFont baseFont_;
     std::shared_ptr<ShapeCache> shapes_;
 
     // What is set on the painter, so that only changes reach it.

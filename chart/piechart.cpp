@@ -76,12 +76,12 @@ void Graphlet::pieChart(Graphics &g)
 
     const QList<double> values = conv::numbers(series.value(1));
     const int count = conv::saturate(values.size());
+    const QList<int> starts = pieoverdraw::sliceStarts(values);
+    const int total = starts.last();
     double vmax = 0;
-    int total = 0;
     double magnitudes = 0;
     for (const double v : values) {
         vmax = std::max(vmax, v);
-        total = conv::toPixel(double(total) + v);
         // Made whole after every addition, as the total is, so that a pie of
         // positive values strides exactly as far as its total says.
         magnitudes = std::trunc(conv::finiteSum(magnitudes, std::fabs(v)));
@@ -131,12 +131,15 @@ void Graphlet::pieChart(Graphics &g)
     const qint64 stride = std::max<qint64>(1, qint64(std::min(std::floor(magnitudes / (kPi * k)), 0x1p62)));
     const qint64 maxSamples = 4 * std::min<qint64>(d, qint64(g.Width()) + g.Height()) + 8;
 
-    const QList<bool> shown = useColoredValues ? pieoverdraw::shownSlices(values, total) : QList<bool>();
-    int cum = 0;
+    const QList<bool> shown = useColoredValues ? pieoverdraw::shownSlices(values, starts, total) : QList<bool>();
     QList<int> vertices;
     for (int i = 1; i <= count; ++i) {
         const double v = values.at(i - 1);
-        if (useColoredValues && shown.at(i - 1)) {
+        const int cum = starts.at(i - 1);
+        if (!useColoredValues) {
+            const QPoint end = pie.point(v + cum);
+            g.DrawLine(pie.cx, pie.cy, end.x(), end.y());
+        } else if (shown.at(i - 1)) {
             vertices = {0, pie.cx, pie.cy};
             const qint64 t0 = conv::toPixel(cum * scale);
             const qint64 t1 = conv::toPixel((cum + v) * scale);
@@ -158,17 +161,12 @@ void Graphlet::pieChart(Graphics &g)
             vertices << end.x() << end.y();
             g.ForeColor(getPaletteColor(i));
             g.FillPolygon(vertices);
-        } else if (!useColoredValues) {
-            const QPoint end = pie.point(v + cum);
-            g.DrawLine(pie.cx, pie.cy, end.x(), end.y());
         }
 
         const double a = pie.angle(v / 2 + cum);
         const double lx = pie.cx + std::sin(a) * d / 3;
         const double ly = pie.cy + std::cos(a) * d / 3 + g.TextHeight() / 2.0;
         addValueLabel(v, conv::toPixel(lx), conv::toPixel(ly));
-
-        cum = conv::toPixel(double(cum) + v);
     }
 
     drawValueLabels(g);

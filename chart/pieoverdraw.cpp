@@ -69,22 +69,27 @@ private:
 
 } // namespace
 
-QList<bool> shownSlices(const QList<double> &values, double turn)
+QList<int> sliceStarts(const QList<double> &values)
+{
+    QList<int> starts;
+    starts.reserve(values.size() + 1);
+    starts.append(0);
+    for (const double v : values)
+        starts.append(conv::toPixel(double(starts.last()) + v));
+    return starts;
+}
+
+QList<bool> shownSlices(const QList<double> &values, const QList<int> &starts, double turn)
 {
     QList<bool> shown(values.size(), true);
     turn = std::fabs(turn);
     if (!(turn > 0) || !std::isfinite(turn))
         return shown;
 
-    QList<double> starts;
-    starts.reserve(values.size());
-    int cum = 0;
     double fills = 0;
     for (const double v : values) {
-        starts.append(cum);
         if (v > 0)
             fills += std::min(v / turn, 1.0);
-        cum = conv::toPixel(double(cum) + v);
     }
     if (fills <= kFillBudget)
         return shown;
@@ -100,6 +105,11 @@ QList<bool> shownSlices(const QList<double> &values, double turn)
         shown[i] = !uncovered.empty() && uncovered.cover(starts.at(i), v);
     }
     return shown;
+}
+
+QList<bool> shownSlices(const QList<double> &values, double turn)
+{
+    return shownSlices(values, sliceStarts(values), turn);
 }
 
 } // namespace pieoverdraw

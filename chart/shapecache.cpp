@@ -1,5 +1,6 @@
 #include "shapecache.h"
 
+#include "boundedcache.h"
 #include "perthread.h"
 
 #include <QPainter>
@@ -23,19 +24,18 @@ std::shared_ptr<ShapeCache> ShapeCache::forThisThread()
 const QImage *ShapeCache::patch(const QList<int> &key, const QRect &area, qreal ratio,
                                 const std::function<void(QPainter &)> &fill)
 {
-    auto found = patches_.find(key);
-    if (found == patches_.end()) {
-        if (patches_.size() >= kMaxShapes) {
-            patches_.clear();
-            bytes_ = 0;
-        }
-        // An empty patch marks a shape seen once.
-        patches_.insert(key, QImage());
+    QImage *patch = boundedcache::seenBefore(patches_, kMaxShapes, key, [this] { bytes_ = 0; });
+    if (!patch)
         return nullptr;
-    }
-    if (found->isNull()) {
-        QImage made(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        if (made.isNull() || bytes_ + made.sizeInBytes() > kMaxBytes)
+    if (patch->isNull()) {
+        const QSize pixels = area.size() * ratio;
+        // Four bytes a pixel and no padding: what the patch takes, known
+        // before anything is allocated for it.
+        const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+        if (bytes_ + bytes > kMaxBytes)
+            return nullptr;
+        QImage made(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (made.isNull())
             return nullptr;
         made.setDevicePixelRatio(ratio);
         made.fill(Qt::transparent);
@@ -45,8 +45,8 @@ const QImage *ShapeCache::patch(const QList<int> &key, const QRect &area, qreal 
             painter.setPen(Qt::NoPen);
             fill(painter);
         }
-        bytes_ += made.sizeInBytes();
-        *found = std::move(made);
+        bytes_ += bytes;
+        *patch = std::move(made);
     }
-    return &*found;
+    return patch;
 }

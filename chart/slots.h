@@ -26,4 +26,12 @@ struct SlotRow
     {
         return belowAPixel() ? conv::toPixel(origin + index * width) : stepped;
     }
+
+    // The left edge of the slot steps slots on from the one at index whose
+    // edge is at; index moves on with it.
+    int next(int at, double &index, double steps = 1) const
+    {
+        index += steps;
+        return edge(conv::toPixel(at + steps * width), index);
+    }
 };

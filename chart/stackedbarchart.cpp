@@ -31,6 +31,7 @@ void Graphlet::stackedBarChart(Graphics &g)
     const int firstCentre = row.edge(conv::toPixel(1.5 * bw + marginLeft + off), 1.5);
 
     int x = row.edge(conv::toPixel(bw + marginLeft + off), 1);
+    double barUnit = 1;
     for (int i = 1; i <= n; ++i) {
         log(QStringLiteral(" :: >>> Series: ") + conv::plainText(qint64(i)) + QStringLiteral(" of ")
             + conv::plainText(qint64(n)));
@@ -47,25 +48,27 @@ void Graphlet::stackedBarChart(Graphics &g)
             else
                 positiveTop = conv::saturate(qint64(positiveTop) - h);
         }
-        x = row.edge(conv::toPixel(x + 2 * bw), 2.0 * i + 1);
+        x = row.next(x, barUnit, 2);
     }
 
     if (labelSeries) {
         const int y = getSeriesLabelLocation(g);
         g.ForeColor(titleColor);
         int cx = firstCentre;
+        double unit = 1.5;
         for (qsizetype i = 1; i < captions.size(); ++i) {
             drawCenteredString(captions.at(i), cx, y, g);
-            cx = row.edge(conv::toPixel(cx + 2 * bw), 2.0 * double(i) + 1.5);
+            cx = row.next(cx, unit, 2);
         }
     }
 
     if (seriesValues) {
         g.ForeColor(titleColor);
         int cx = firstCentre;
+        double unit = 1.5;
         for (int i = 1; i <= n; ++i) {
             stackedBarChartSeriesValue(g, series.at(i), cx);
-            cx = row.edge(conv::toPixel(cx + 2 * bw), 2.0 * i + 1.5);
+            cx = row.next(cx, unit, 2);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "textcache.h"
 
+#include "boundedcache.h"
 #include "perthread.h"
 
 #include <QFontMetrics>
@@ -33,8 +34,7 @@ double FontMeasures::advance(const QString &line)
     const auto found = widths_.constFind(line);
     if (found != widths_.constEnd())
         return *found;
-    if (widths_.size() >= kMaxWidths)
-        widths_.clear();
+    boundedcache::makeRoom(widths_, kMaxWidths);
     cache_.countShaping();
     return *widths_.insert(line, metrics_.horizontalAdvance(line));
 }
@@ -54,29 +54,21 @@ const QList<TextPiece> &FontMeasures::wrapped(const QString &line, int wrapWidth
     const auto found = wrapped_.constFind(key);
     if (found != wrapped_.constEnd())
         return *found;
-    if (wrapped_.size() >= kMaxWrapped)
-        wrapped_.clear();
+    boundedcache::makeRoom(wrapped_, kMaxWrapped);
     cache_.countShaping();
     return *wrapped_.insert(std::move(key), textwrap::wrap(line, font_, device, wrapWidth));
 }
 
 const QStaticText *FontMeasures::laidOut(const QString &line)
 {
-    auto found = laidOut_.find(line);
-    if (found == laidOut_.end()) {
-        if (laidOut_.size() >= kMaxLaidOut)
-            laidOut_.clear();
-        // An empty entry marks a text seen once.
-        laidOut_.insert(line, QStaticText());
-        return nullptr;
-    }
-    if (found->text().isEmpty()) {
-        found->setText(line);
-        found->setTextFormat(Qt::PlainText);
-        found->prepare(QTransform(), font_);
+    QStaticText *text = boundedcache::seenBefore(laidOut_, kMaxLaidOut, line);
+    if (text && text->text().isEmpty()) {
+        text->setText(line);
+        text->setTextFormat(Qt::PlainText);
+        text->prepare(QTransform(), font_);
         cache_.countShaping();
     }
-    return &*found;
+    return text;
 }
 
 std::shared_ptr<TextCache> TextCache::forThisThread()
@@ -101,8 +93,7 @@ std::shared_ptr<FontMeasures> TextCache::measures(const QFont &font, const QPain
             return entry.measures;
     }
     // Contexts keep the measures they use, so dropping them here is safe.
-    if (entries_.size() >= kMaxFonts)
-        entries_.clear();
+    boundedcache::makeRoom(entries_, kMaxFonts);
     entries_.push_back(Entry{font, dpiX, dpiY, ratio, std::make_shared<FontMeasures>(*this, font, device)});
     return entries_.back().measures;
 }

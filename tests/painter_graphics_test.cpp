@@ -244,20 +244,21 @@ TEST(PainterGraphicsPictures, LineFeedsAndSelfCrossingShapes)
     };
     const auto drawText = [](const QString &text) {
         QImage image = paper(200, 120);
-        int line = 0;
         withInk(image, 1, [&](Graphics &g) {
             g.TextSize(20);
-            line = g.TextHeight();
             g.DrawString(text, 5, 30, 0, false);
         });
-        return std::make_pair(image, line);
+        return image;
     };
+    PainterGraphics measure(nullptr);
+    measure.TextSize(20);
+    const int line = measure.TextHeight();
     // A line feed is no line break: one line of ink, as wide as the words
     // with a space between them.
-    const auto [lineFeed, line] = drawText(QStringLiteral("Sales\nEast"));
-    const auto [spaced, unused] = drawText(QStringLiteral("Sales East"));
-    const auto [twoLines, unused2] = drawText(QStringLiteral("Sales\rEast"));
-    const auto [crlf, unused3] = drawText(QStringLiteral("Sales\r\nEast"));
+    const QImage lineFeed = drawText(QStringLiteral("Sales\nEast"));
+    const QImage spaced = drawText(QStringLiteral("Sales East"));
+    const QImage twoLines = drawText(QStringLiteral("Sales\rEast"));
+    const QImage crlf = drawText(QStringLiteral("Sales\r\nEast"));
     EXPECT_LE(rowsInked(lineFeed), line);
     EXPECT_EQ(lineFeed, spaced);
     EXPECT_GT(rowsInked(twoLines), line);
@@ -613,6 +614,38 @@ TEST(ControlSurface, DrawsAtTheScreensPixelRatioInLogicalPixels)
     EXPECT_EQ(surface.image().pixel(2, 3), kInk);
     EXPECT_EQ(surface.image().pixel(5, 4), kInk);
     EXPECT_EQ(qAlpha(surface.image().pixel(6, 4)), 0);
+}
+
+TEST(ControlSurface, GrowingAtAFractionalRatioDrawsOnTheWholeControl)
+{
+    // At these ratios the image made for the first width holds pixels that
+    // round to the second width, yet too few to draw it.
+    struct Case
+    {
+        qreal ratio;
+        int first;
+        int second;
+    };
+    const std::vector<Case> cases = {{1.25, 801, 802}, {1.25, 1, 2}, {1.1, 3, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " then " << c.second << " at " << c.ratio);
+        ControlSurface surface;
+        surface.resize(QSize(c.first, 4), c.ratio);
+        surface.resize(QSize(c.second, 4), c.ratio);
+        {
+            const auto g = surface.open();
+            ASSERT_TRUE(g);
+            EXPECT_EQ(g->Width(), c.second);
+            g->ForeColor(QColor::fromRgb(kInk));
+            g->FillRect(0, 0, c.second, 4);
+        }
+        QImage shown = paper(c.second, 4);
+        {
+            QPainter painter(&shown);
+            surface.show(painter, shown.rect());
+        }
+        EXPECT_TRUE(inkedExactly(shown, QRegion(shown.rect())));
+    }
 }
 
 } // namespace
