@@ -1,32 +1,17 @@
 #include "chartexamples2.h"
 
 #include "edgelayout.h"
+#include "textsize.h"
 #include "window1.h"
 
 #include <QPushButton>
 
 namespace {
 
-// One button: where it sits in the container as designed, the one
-// horizontal edge it is locked to besides the left, and its handler.
-struct ButtonRow
-{
-    const char *name;
-    const char *caption;
-    int left;
-    int top;
-    Qt::Edge verticalLock;
-    bool enabled;
-    const char *toolTip;
-    void (ChartExamples2::*handler)(QPushButton *);
-};
-
-constexpr QSize buttonSize(110, 36);
 constexpr int buttonTextSize = 14;
 
 using C = ChartExamples2;
 
-// In creation order, which is also the keyboard order.
 const ButtonRow buttons[] = {
     {"cmdBar1", "Bar Chart 1", 20, 14, Qt::BottomEdge, true, "", &C::cmdBar1_Action},
     {"cmdBar2", "Bar Chart 2", 20, 62, Qt::BottomEdge, true, "", &C::cmdBar2_Action},
@@ -42,6 +27,11 @@ const ButtonRow buttons[] = {
 };
 
 } // namespace
+
+std::span<const ButtonRow> buttonTable()
+{
+    return buttons;
+}
 
 ChartExamples2::ChartExamples2(QWidget *parent) : QWidget(parent)
 {
@@ -64,22 +54,17 @@ void ChartExamples2::CreateControls()
 void ChartExamples2::createControls0()
 {
     for (const ButtonRow &row : buttons) {
-        auto *created = new QPushButton(this);
-        created->setObjectName(QLatin1String(row.name));
-
-        QPushButton *button = this->button(row.name);
+        auto *button = new QPushButton(this);
+        button->setObjectName(QLatin1String(row.name));
         button->setText(QString::fromUtf8(row.caption));
-        QFont font = button->font();
-        font.setPixelSize(buttonTextSize);
-        button->setFont(font);
+        setTextSize(button, buttonTextSize);
         button->setEnabled(row.enabled);
         button->setToolTip(QString::fromUtf8(row.toolTip));
         button->setFocusPolicy(Qt::StrongFocus);
         static_cast<EdgeLayout *>(layout())->addWidget(button, QRect(QPoint(row.left, row.top), buttonSize),
                                                        Qt::LeftEdge | row.verticalLock);
-
-        QPushButton *bound = this->button(row.name);
-        connect(bound, &QPushButton::clicked, this, [this, handler = row.handler, bound] { (this->*handler)(bound); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = row.handler, button] { (this->*handler)(button); });
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <span>
+
 class QPushButton;
 
 // The example buttons: eight run the chart examples, three the chart
@@ -15,6 +17,8 @@ public:
 
     // The container as designed; the window embeds it wider.
     static constexpr QSize designSize{542, 190};
+    // Every button keeps this size as the container grows.
+    static constexpr QSize buttonSize{110, 36};
 
     QPushButton *cmdBar1() const;
     QPushButton *cmdBar2() const;
@@ -49,3 +53,20 @@ private:
     void createControls0();
     QPushButton *button(const char *name) const;
 };
+
+// One button: where it sits in the container as designed, the one
+// horizontal edge it is locked to besides the left, and its handler.
+struct ButtonRow
+{
+    const char *name;
+    const char *caption;
+    int left;
+    int top;
+    Qt::Edge verticalLock;
+    bool enabled;
+    const char *toolTip;
+    void (ChartExamples2::*handler)(QPushButton *);
+};
+
+// The 11 buttons in creation order, which is also the keyboard order.
+std::span<const ButtonRow> buttonTable();

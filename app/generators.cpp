@@ -57,6 +57,23 @@ QString valueList(int count, MakeValue makeValue)
     return values;
 }
 
+// The chart reset to one series of valueCount values, each from makeValue;
+// the series word drawn after the values captions the series and titles the
+// chart.
+template <typename MakeValue>
+void fillOneSeries(Graphlet *chart, int valueCount, MakeValue makeValue)
+{
+    RandomDraws draws;
+    chart->resetChart();
+    chart->clearValues();
+
+    const QString values = valueList(valueCount, [&] { return makeValue(draws); });
+    const QString caption = randomSeriesWord(draws);
+    chart->addSeries(caption, values);
+    chart->addLegend(legendText(valueCount));
+    chart->title = caption;
+}
+
 } // namespace
 
 void Window1::GenRandomData()
@@ -78,33 +95,13 @@ void Window1::GenRandomData()
 
 void Window1::GenRandomData2()
 {
-    RandomDraws draws;
-    Graphlet *chart = GR();
-    chart->resetChart();
-    chart->clearValues();
-
-    const int valueCount = sldValueCount()->value();
-    const QString values = valueList(valueCount, [&] { return draws.between(1, 1000000); });
-    const QString caption = randomSeriesWord(draws);
-    chart->addSeries(caption, values);
-    chart->addLegend(legendText(valueCount));
-    chart->title = caption;
+    fillOneSeries(GR(), sldValueCount()->value(), [](RandomDraws &draws) { return draws.between(1, 1000000); });
 }
 
 void Window1::GenRandomData3()
 {
-    RandomDraws draws;
-    Graphlet *chart = GR();
-    chart->resetChart();
-    chart->clearValues();
-
-    const int valueCount = sldValueCount()->value();
-    const QString values = valueList(valueCount, [&] {
+    fillOneSeries(GR(), sldValueCount()->value(), [](RandomDraws &draws) {
         const qint64 size = draws.between(10, 20);
         return draws.between(1, 2) == 1 ? -size : size;
     });
-    const QString caption = randomSeriesWord(draws);
-    chart->addSeries(caption, values);
-    chart->addLegend(legendText(valueCount));
-    chart->title = caption;
 }

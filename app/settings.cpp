@@ -6,6 +6,7 @@
 #include "window1.h"
 
 #include "graphlet.h"
+#include "textsize.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,14 +85,6 @@ void setCaption(QLabel *label, const QString &literal, int value)
     label->setText(literal + QString::number(value));
 }
 
-// Qt draws no text below one pixel.
-void setTextSize(QLabel *label, int pixels)
-{
-    QFont font = label->font();
-    font.setPixelSize(std::max(pixels, 1));
-    label->setFont(font);
-}
-
 } // namespace
 
 void Window1::sldSeriesCount_ValueChanged(QSlider *control)
@@ -139,26 +132,22 @@ void Window1::sldShadow_ValueChanged(QSlider *control)
 
 void Window1::spnTitleFontSize_Up(UpDownArrows *)
 {
-    stepUp(GR()->titleTextSize);
-    showFontInfo();
+    stepFontSizeUp(&Graphlet::titleTextSize);
 }
 
 void Window1::spnTitleFontSize_Down(UpDownArrows *)
 {
-    stepDown(GR()->titleTextSize, 1);
-    showFontInfo();
+    stepFontSizeDown(&Graphlet::titleTextSize);
 }
 
 void Window1::spnLabelFontSize_Up(UpDownArrows *)
 {
-    stepUp(GR()->labelTextSize);
-    showFontInfo();
+    stepFontSizeUp(&Graphlet::labelTextSize);
 }
 
 void Window1::spnLabelFontSize_Down(UpDownArrows *)
 {
-    stepDown(GR()->labelTextSize, 1);
-    showFontInfo();
+    stepFontSizeDown(&Graphlet::labelTextSize);
 }
 
 void Window1::scrSeriesValueLocation_ValueChanged(QScrollBar *control)
@@ -169,26 +158,22 @@ void Window1::scrSeriesValueLocation_ValueChanged(QScrollBar *control)
 
 void Window1::chkSeriesValues_Action(QCheckBox *control)
 {
-    GR()->seriesValues = control->isChecked();
-    GR()->redraw();
+    setChartFlag(&Graphlet::seriesValues, control->isChecked());
 }
 
 void Window1::chkLabelSeries_Action(QCheckBox *control)
 {
-    GR()->labelSeries = control->isChecked();
-    GR()->redraw();
+    setChartFlag(&Graphlet::labelSeries, control->isChecked());
 }
 
 void Window1::chkLabelShadow_Action(QCheckBox *control)
 {
-    GR()->labelShadow = control->isChecked();
-    GR()->redraw();
+    setChartFlag(&Graphlet::labelShadow, control->isChecked());
 }
 
 void Window1::chkLabelValues_Action(QCheckBox *control)
 {
-    GR()->labelValues = control->isChecked();
-    GR()->redraw();
+    setChartFlag(&Graphlet::labelValues, control->isChecked());
 }
 
 void Window1::ScrSeriesLabelLocation_ValueChanged(QScrollBar *control)
@@ -208,54 +193,42 @@ void Window1::sldLabelValueLocation_ValueChanged(QSlider *control)
 
 void Window1::spnMarginTop_Up(UpDownArrows *)
 {
-    Graphlet *chart = GR();
-    stepUp(chart->marginTop, marginCeiling(chart->height(), chart->marginBottom));
-    showMargins();
+    stepMarginUp(&Graphlet::marginTop, &Graphlet::marginBottom, &QWidget::height);
 }
 
 void Window1::spnMarginTop_Down(UpDownArrows *)
 {
-    stepDown(GR()->marginTop, 0);
-    showMargins();
+    stepMarginDown(&Graphlet::marginTop);
 }
 
 void Window1::spnMarginLeft_Up(UpDownArrows *)
 {
-    Graphlet *chart = GR();
-    stepUp(chart->marginLeft, marginCeiling(chart->width(), chart->marginRight));
-    showMargins();
+    stepMarginUp(&Graphlet::marginLeft, &Graphlet::marginRight, &QWidget::width);
 }
 
 void Window1::spnMarginLeft_Down(UpDownArrows *)
 {
-    stepDown(GR()->marginLeft, 0);
-    showMargins();
+    stepMarginDown(&Graphlet::marginLeft);
 }
 
 void Window1::spnMarginBottom_Up(UpDownArrows *)
 {
-    Graphlet *chart = GR();
-    stepUp(chart->marginBottom, marginCeiling(chart->height(), chart->marginTop));
-    showMargins();
+    stepMarginUp(&Graphlet::marginBottom, &Graphlet::marginTop, &QWidget::height);
 }
 
 void Window1::spnMarginBottom_Down(UpDownArrows *)
 {
-    stepDown(GR()->marginBottom, 0);
-    showMargins();
+    stepMarginDown(&Graphlet::marginBottom);
 }
 
 void Window1::spnMarginRight_Up(UpDownArrows *)
 {
-    Graphlet *chart = GR();
-    stepUp(chart->marginRight, marginCeiling(chart->width(), chart->marginLeft));
-    showMargins();
+    stepMarginUp(&Graphlet::marginRight, &Graphlet::marginLeft, &QWidget::width);
 }
 
 void Window1::spnMarginRight_Down(UpDownArrows *)
 {
-    stepDown(GR()->marginRight, 0);
-    showMargins();
+    stepMarginDown(&Graphlet::marginRight);
 }
 
 void Window1::chkShowMargins_Action(QCheckBox *)
@@ -275,70 +248,95 @@ void Window1::chkLegendBorder_Action(QCheckBox *)
 
 void Window1::spnLegendNodeSize_Up(UpDownArrows *)
 {
-    stepUp(GR()->legendNodeSize, 20);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueUp(&Graphlet::legendNodeSize, 20);
 }
 
 void Window1::spnLegendNodeSize_Down(UpDownArrows *)
 {
-    stepDown(GR()->legendNodeSize, 2);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueDown(&Graphlet::legendNodeSize, 2);
 }
 
 void Window1::spnLegendPadding_Up(UpDownArrows *)
 {
-    stepUp(GR()->legendPadding, 20);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueUp(&Graphlet::legendPadding, 20);
 }
 
 void Window1::spnLegendPadding_Down(UpDownArrows *)
 {
-    stepDown(GR()->legendPadding, 1);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueDown(&Graphlet::legendPadding, 1);
 }
 
 void Window1::spnLegendLineSpacing_Up(UpDownArrows *)
 {
-    stepUp(GR()->legendLineSpacing, 20);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueUp(&Graphlet::legendLineSpacing, 20);
 }
 
 void Window1::spnLegendLineSpacing_Down(UpDownArrows *)
 {
-    stepDown(GR()->legendLineSpacing, 1);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueDown(&Graphlet::legendLineSpacing, 1);
 }
 
 void Window1::spnLegendTextSize_Up(UpDownArrows *)
 {
-    stepUp(GR()->legendTextSize, 20);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueUp(&Graphlet::legendTextSize, 20);
 }
 
 void Window1::spnLegendTextSize_Down(UpDownArrows *)
 {
-    stepDown(GR()->legendTextSize, 1);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueDown(&Graphlet::legendTextSize, 1);
 }
 
 void Window1::spnLegendLocation_Up(UpDownArrows *)
 {
-    stepUp(GR()->legendLocation, 4);
-    showLegendValues();
-    GR()->redraw();
+    stepLegendValueUp(&Graphlet::legendLocation, 4);
 }
 
 void Window1::spnLegendLocation_Down(UpDownArrows *)
 {
-    stepDown(GR()->legendLocation, 1);
+    stepLegendValueDown(&Graphlet::legendLocation, 1);
+}
+
+void Window1::setChartFlag(bool Graphlet::*flag, bool on)
+{
+    GR()->*flag = on;
+    GR()->redraw();
+}
+
+void Window1::stepFontSizeDown(int Graphlet::*size)
+{
+    stepDown(GR()->*size, 1);
+    showFontInfo();
+}
+
+void Window1::stepFontSizeUp(int Graphlet::*size)
+{
+    stepUp(GR()->*size);
+    showFontInfo();
+}
+
+void Window1::stepMarginDown(int Graphlet::*margin)
+{
+    stepDown(GR()->*margin, 0);
+    showMargins();
+}
+
+void Window1::stepMarginUp(int Graphlet::*margin, int Graphlet::*opposite, int (QWidget::*extent)() const)
+{
+    Graphlet *chart = GR();
+    stepUp(chart->*margin, marginCeiling((chart->*extent)(), chart->*opposite));
+    showMargins();
+}
+
+void Window1::stepLegendValueDown(int Graphlet::*value, int floor)
+{
+    stepDown(GR()->*value, floor);
+    showLegendValues();
+    GR()->redraw();
+}
+
+void Window1::stepLegendValueUp(int Graphlet::*value, int ceiling)
+{
+    stepUp(GR()->*value, ceiling);
     showLegendValues();
     GR()->redraw();
 }
@@ -364,14 +362,12 @@ void Window1::showFontInfo()
 
 void Window1::showLegend()
 {
-    GR()->legendShow = chkShowLegend()->isChecked();
-    GR()->redraw();
+    setChartFlag(&Graphlet::legendShow, chkShowLegend()->isChecked());
 }
 
 void Window1::showLegendBorder()
 {
-    GR()->legendBorder = chkLegendBorder()->isChecked();
-    GR()->redraw();
+    setChartFlag(&Graphlet::legendBorder, chkLegendBorder()->isChecked());
 }
 
 void Window1::showLegendValues()

@@ -145,8 +145,7 @@ QMenu *Window1::FileMenu() const
 
 QAction *Window1::FileQuit() const
 {
-    QAction *entry = menuEntry<QAction>(this, "FileQuit");
-    return entry && entry->menuRole() == QAction::QuitRole ? entry : nullptr;
+    return menuEntry<QAction>(this, "FileQuit");
 }
 
 namespace instance {

@@ -185,7 +185,7 @@ private:
     void createControls0();
     void createControls1();
     void createControl(const ControlRow &row);
-    void bindControl(const char *name);
+    void bindControl(QWidget *control, const char *name);
     QWidget *parentFor(const ControlRow &row) const;
     void applyTabOrder();
     // The room the menu bar takes above the content in a window this wide.
@@ -194,6 +194,17 @@ private:
     void resizeContent(const QSize &size);
 
     QSlider *sldSeriesCount() const;
+
+    // What the settings handlers share: a check box's state stored in a chart
+    // flag; an arrow's step of 1 held within its bound. Each is followed by
+    // the captions and drawing that show the new value.
+    void setChartFlag(bool Graphlet::*flag, bool on);
+    void stepFontSizeDown(int Graphlet::*size);
+    void stepFontSizeUp(int Graphlet::*size);
+    void stepMarginDown(int Graphlet::*margin);
+    void stepMarginUp(int Graphlet::*margin, int Graphlet::*opposite, int (QWidget::*extent)() const);
+    void stepLegendValueDown(int Graphlet::*value, int floor);
+    void stepLegendValueUp(int Graphlet::*value, int ceiling);
 
     bool opened_ = false;
 };

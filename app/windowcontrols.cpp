@@ -8,6 +8,7 @@
 #include "controltable.h"
 #include "edgelayout.h"
 #include "graphlet.h"
+#include "textsize.h"
 #include "updownarrows.h"
 
 #include <QCheckBox>
@@ -70,13 +71,6 @@ QWidget *newControl(ControlKind kind, QWidget *parent)
     return nullptr;
 }
 
-void setPixelSize(QWidget *control, int pixels)
-{
-    QFont font = control->font();
-    font.setPixelSize(pixels);
-    control->setFont(font);
-}
-
 void applyRange(QAbstractSlider *control, const RangeValues &range)
 {
     control->setRange(range.minimum, range.maximum);
@@ -107,7 +101,7 @@ void applyDesignValues(QWidget *control, const ControlRow &row)
 {
     control->setFocusPolicy(focusPolicy(row, control->focusPolicy()));
     if (row.textSize > 0)
-        setPixelSize(control, row.textSize);
+        setTextSize(control, row.textSize);
     switch (row.kind) {
     case ControlKind::Chart:
         applyChartDesignValues(*static_cast<Graphlet *>(control));
@@ -154,9 +148,9 @@ void applyDesignValues(QWidget *control, const ControlRow &row)
 }
 
 template <typename Control, typename Signal>
-void connectHandler(Window1 *window, const char *name, Signal signal, void (Window1::*handler)(Control *))
+void connectHandler(Window1 *window, QWidget *widget, Signal signal, void (Window1::*handler)(Control *))
 {
-    Control *control = window->findChild<Control *>(QLatin1String(name));
+    auto *control = qobject_cast<Control *>(widget);
     QObject::connect(control, signal, window, [window, handler, control] { (window->*handler)(control); });
 }
 
@@ -184,14 +178,11 @@ void Window1::createControls1()
 void Window1::createControl(const ControlRow &row)
 {
     QWidget *parent = parentFor(row);
-    QWidget *created = newControl(row.kind, parent);
-    created->setObjectName(QLatin1String(row.name));
-
-    QWidget *control = findChild<QWidget *>(QLatin1String(row.name));
+    QWidget *control = newControl(row.kind, parent);
+    control->setObjectName(QLatin1String(row.name));
     applyDesignValues(control, row);
     static_cast<EdgeLayout *>(parent->layout())->addWidget(control, row.rect, row.locks);
-
-    bindControl(row.name);
+    bindControl(control, row.name);
 }
 
 QWidget *Window1::parentFor(const ControlRow &row) const
@@ -199,22 +190,22 @@ QWidget *Window1::parentFor(const ControlRow &row) const
     return row.page == 0 ? centralWidget() : TabPanel1()->widget(row.page - 1);
 }
 
-void Window1::bindControl(const char *name)
+void Window1::bindControl(QWidget *control, const char *name)
 {
     for (const BindingRow &row : bindingTable()) {
         if (qstrcmp(row.control, name) != 0)
             continue;
         std::visit(Overloaded{
-                       [&](SliderHandler handler) { connectHandler(this, name, &QSlider::valueChanged, handler); },
+                       [&](SliderHandler handler) { connectHandler(this, control, &QSlider::valueChanged, handler); },
                        [&](ScrollBarHandler handler) {
-                           connectHandler(this, name, &QScrollBar::valueChanged, handler);
+                           connectHandler(this, control, &QScrollBar::valueChanged, handler);
                        },
-                       [&](CheckBoxHandler handler) { connectHandler(this, name, &QCheckBox::clicked, handler); },
+                       [&](CheckBoxHandler handler) { connectHandler(this, control, &QCheckBox::clicked, handler); },
                        [&](PopupMenuHandler handler) {
-                           connectHandler(this, name, &QComboBox::currentIndexChanged, handler);
+                           connectHandler(this, control, &QComboBox::currentIndexChanged, handler);
                        },
                        [&](ArrowsHandler handler) {
-                           connectHandler(this, name,
+                           connectHandler(this, control,
                                           row.event == ControlEvent::Up ? &UpDownArrows::Up : &UpDownArrows::Down,
                                           handler);
                        },

@@ -20,6 +20,12 @@
 
 namespace {
 
+template <typename Alternative>
+bool binds(const BindingRow &binding, ControlEvent event)
+{
+    return binding.event == event && std::holds_alternative<Alternative>(binding.handler);
+}
+
 bool hasKind(const QWidget *control, ControlKind kind)
 {
     switch (kind) {
@@ -61,10 +67,10 @@ TEST_F(ControlsTest, TheTableNamesEveryControlOnceInItsPages)
 
     const QTabWidget *panel = window->TabPanel1();
     ASSERT_EQ(panel->count(), 7);
-    const QStringList expected = {"Chart Examples", "Series&Values", "Appearance", "Fonts",
-                                  "Labels",         "Margins",       "Legend"};
+    ASSERT_EQ(pageCaptions().size(), 7u);
     for (int i = 0; i < panel->count(); ++i)
-        EXPECT_EQ(panel->tabText(i), expected[i]);
+        EXPECT_EQ(panel->tabText(i), QString::fromUtf8(pageCaptions()[i]));
+    EXPECT_STREQ(pageCaptions()[1], "Series&Values");
 }
 
 TEST(BindingTableTest, EveryBindingUsesItsControlsEventInCreationOrder)
@@ -82,20 +88,16 @@ TEST(BindingTableTest, EveryBindingUsesItsControlsEventInCreationOrder)
         lastRow = index;
         switch (row->kind) {
         case ControlKind::Slider:
-            EXPECT_TRUE(binding.event == ControlEvent::ValueChanged
-                        && std::holds_alternative<SliderHandler>(binding.handler));
+            EXPECT_TRUE(binds<SliderHandler>(binding, ControlEvent::ValueChanged));
             break;
         case ControlKind::ScrollBar:
-            EXPECT_TRUE(binding.event == ControlEvent::ValueChanged
-                        && std::holds_alternative<ScrollBarHandler>(binding.handler));
+            EXPECT_TRUE(binds<ScrollBarHandler>(binding, ControlEvent::ValueChanged));
             break;
         case ControlKind::CheckBox:
-            EXPECT_TRUE(binding.event == ControlEvent::Action
-                        && std::holds_alternative<CheckBoxHandler>(binding.handler));
+            EXPECT_TRUE(binds<CheckBoxHandler>(binding, ControlEvent::Action));
             break;
         case ControlKind::PopupMenu:
-            EXPECT_TRUE(binding.event == ControlEvent::Change
-                        && std::holds_alternative<PopupMenuHandler>(binding.handler));
+            EXPECT_TRUE(binds<PopupMenuHandler>(binding, ControlEvent::Change));
             break;
         case ControlKind::UpDownArrows: {
             EXPECT_TRUE(std::holds_alternative<ArrowsHandler>(binding.handler));
@@ -289,42 +291,20 @@ TEST_F(ControlsTest, ControlsFollowTheirLocksAsTheWindowChangesSize)
     }
 }
 
-struct ButtonRow
-{
-    const char *name;
-    const char *caption;
-    QPoint at;
-    bool enabled;
-    const char *toolTip;
-};
-
-const ButtonRow buttonRows[] = {
-    {"cmdBar1", "Bar Chart 1", {20, 14}, true, ""},
-    {"cmdBar2", "Bar Chart 2", {20, 62}, true, ""},
-    {"cmdBar3", "Bar Chart 3", {20, 110}, true, ""},
-    {"cmdPieChart", "Pie Chart", {142, 14}, true, ""},
-    {"cmdLegendOnly", "Legend Only", {264, 62}, true, ""},
-    {"cmdSave", "Save Chart", {399, 14}, true, "Not yet implemented"},
-    {"cmdCopy", "Copy Chart", {399, 62}, false, "Not yet implemented"},
-    {"cmdPrint", "Print Chart", {399, 110}, true, ""},
-    {"cmdStackedBar", "Stacked Bar", {142, 62}, true, ""},
-    {"cmdLine1", "Line Chart 1", {264, 14}, true, ""},
-    {"cmdBar4", "Bar Chart 4", {20, 154}, true, ""},
-};
-
 TEST_F(ControlsTest, TheExampleButtonsStandInTheirColumns)
 {
     const ChartExamples2 *examples = window->ChartExamples21();
     const QList<QPushButton *> buttons = examples->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(buttons.size(), 11);
+    ASSERT_EQ(buttonTable().size(), 11u);
     for (int i = 0; i < buttons.size(); ++i) {
-        const ButtonRow &row = buttonRows[i];
+        const ButtonRow &row = buttonTable()[i];
         SCOPED_TRACE(row.name);
         const QPushButton *button = buttons[i];
         EXPECT_EQ(button->objectName(), QLatin1String(row.name)) << "created in keyboard order";
         EXPECT_EQ(button->text(), QLatin1String(row.caption));
-        EXPECT_EQ(button->pos(), row.at);
-        EXPECT_EQ(button->size(), QSize(110, 36));
+        EXPECT_EQ(button->pos(), QPoint(row.left, row.top));
+        EXPECT_EQ(button->size(), ChartExamples2::buttonSize);
         EXPECT_EQ(button->font().pixelSize(), 14);
         EXPECT_EQ(button->isEnabled(), row.enabled);
         EXPECT_EQ(button->toolTip(), QLatin1String(row.toolTip));
@@ -338,11 +318,13 @@ TEST(ExampleContainerTest, ButtonsKeepTheirDistanceToTheLockedEdge)
     ChartExamples2 examples;
     examples.show();
     examples.resize(ChartExamples2::designSize + QSize(100, 60));
-    for (const ButtonRow &row : buttonRows) {
+    for (const ButtonRow &row : buttonTable()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.verticalLock == Qt::TopEdge, row.name == std::string_view("cmdPieChart"));
         const QPushButton *button = examples.findChild<QPushButton *>(QLatin1String(row.name));
-        const int dy = row.name == std::string_view("cmdPieChart") ? 0 : 60;
-        EXPECT_EQ(button->pos(), row.at + QPoint(0, dy)) << row.name;
-        EXPECT_EQ(button->size(), QSize(110, 36)) << row.name;
+        const int dy = row.verticalLock == Qt::TopEdge ? 0 : 60;
+        EXPECT_EQ(button->pos(), QPoint(row.left, row.top + dy));
+        EXPECT_EQ(button->size(), ChartExamples2::buttonSize);
     }
 }
 
