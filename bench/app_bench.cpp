@@ -22,31 +22,26 @@
 //      --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
 
 #include "app.h"
+#include "benchsession.h"
 #include "chartexamples2.h"
 #include "graphlet.h"
-#include "platform.h"
-#include "testsession.h"
 #include "updownarrows.h"
 #include "window1.h"
+#include "windowdriver.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QLoggingCategory>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,13 +50,13 @@ namespace {
 
 using Body = std::function<void(benchmark::State &)>;
 
-void closeAndDelete(Window1 *window)
+using windowdriver::click;
+
+void closeWindow(Window1 *window)
 {
-    const QPointer<Window1> closing = window;
-    closing->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool deleted = windowdriver::closeAndDelete(window);
     QCoreApplication::processEvents();
-    if (!closing.isNull())
+    if (!deleted)
         qFatal("a closed window stayed alive");
 }
 
@@ -71,7 +66,7 @@ class OpenWindow
 {
 public:
     OpenWindow() : window_(instance::Window1()) { QCoreApplication::processEvents(); }
-    ~OpenWindow() { closeAndDelete(window_); }
+    ~OpenWindow() { closeWindow(window_); }
     OpenWindow(const OpenWindow &) = delete;
     OpenWindow &operator=(const OpenWindow &) = delete;
 
@@ -105,20 +100,10 @@ void settle(benchmark::State &state, Timing timing)
 // A user reaches a settings control by its tab first.
 void showTabOf(Window1 &window, const QWidget *control)
 {
-    QTabWidget *panel = window.TabPanel1();
-    for (int index = 0; index < panel->count(); ++index)
-        if (panel->widget(index)->isAncestorOf(control))
-            panel->setCurrentIndex(index);
+    const int page = windowdriver::pageOf(window.TabPanel1(), control);
+    if (page >= 0)
+        window.TabPanel1()->setCurrentIndex(page);
     QCoreApplication::processEvents();
-}
-
-void click(QAbstractButton *button)
-{
-    // A check box takes clicks on its box and caption only, not on the rest
-    // of its width.
-    const bool checkBox = qobject_cast<QCheckBox *>(button);
-    const QPoint at = checkBox ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 // ---------------------------------------------------------------------------
@@ -164,13 +149,19 @@ Body clickBody(const ExampleButton &example, Timing timing)
     };
 }
 
+// Shows example in window as its click does, untimed, and returns the chart.
+Graphlet *showExample(const OpenWindow &window, const ExampleButton &example)
+{
+    click((window->ChartExamples21()->*example.button)());
+    QCoreApplication::processEvents();
+    return window->GR();
+}
+
 Body redrawBody(const ExampleButton &example, Timing timing)
 {
     return [example, timing](benchmark::State &state) {
         const OpenWindow window;
-        click((window->ChartExamples21()->*example.button)());
-        QCoreApplication::processEvents();
-        Graphlet *chart = window->GR();
+        Graphlet *chart = showExample(window, example);
         for (auto _ : state) {
             chart->redraw();
             settle(state, timing);
@@ -186,9 +177,7 @@ Body freshRedrawBody(const ExampleButton &example, Timing timing)
 {
     return [example, timing](benchmark::State &state) {
         const OpenWindow window;
-        click((window->ChartExamples21()->*example.button)());
-        QCoreApplication::processEvents();
-        Graphlet *chart = window->GR();
+        Graphlet *chart = showExample(window, example);
         // The generators reset the shadow that the pie and stacked examples
         // take from their slider afterwards.
         const int shadowSize = chart->shadowSize;
@@ -295,12 +284,26 @@ std::vector<Step> settingsSteps()
     };
 }
 
+// Binds step to window's control with the control's tab shown.
+StepActions bindShown(const Step &step, Window1 &window)
+{
+    const StepActions actions = step.bind(window);
+    showTabOf(window, actions.control);
+    return actions;
+}
+
+// An iteration is a step forward and one back.
+void countPerStep(benchmark::State &state)
+{
+    state.counters["per_step"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 Body stepBody(const Step &step, Timing timing)
 {
     return [step, timing](benchmark::State &state) {
         const OpenWindow window;
-        const StepActions actions = step.bind(*window);
-        showTabOf(*window, actions.control);
+        const StepActions actions = bindShown(step, *window);
 
         const int before = actions.probe();
         actions.forward();
@@ -318,8 +321,7 @@ Body stepBody(const Step &step, Timing timing)
             actions.back();
             settle(state, timing);
         }
-        state.counters["per_step"] =
-            benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        countPerStep(state);
     };
 }
 
@@ -330,8 +332,7 @@ Body stepRedrawBody(const Step &step, Timing timing)
 {
     return [step, timing](benchmark::State &state) {
         const OpenWindow window;
-        const StepActions actions = step.bind(*window);
-        showTabOf(*window, actions.control);
+        const StepActions actions = bindShown(step, *window);
         Graphlet *chart = window->GR();
 
         const auto redrawAfter = [&](const std::function<void()> &action) {
@@ -346,8 +347,7 @@ Body stepRedrawBody(const Step &step, Timing timing)
             redrawAfter(actions.forward);
             redrawAfter(actions.back);
         }
-        state.counters["per_step"] =
-            benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        countPerStep(state);
     };
 }
 
@@ -361,7 +361,7 @@ void openBody(benchmark::State &state)
         Window1 *window = instance::Window1();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        closeAndDelete(window);
+        closeWindow(window);
     }
 }
 
@@ -388,25 +388,8 @@ void registerAll()
 
 } // namespace
 
+// Save Chart writes into the Documents folder of the session's own home.
 int main(int argc, char **argv)
 {
-    testsession::useOffscreenPlatform();
-    // Save Chart writes into a Documents folder of the benchmark's own.
-    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/graphlet-bench-home-XXXXXX"));
-    if (!testsession::useFreshHome(home)) {
-        std::fprintf(stderr, "Cannot make a temporary home folder\n");
-        return 1;
-    }
-
-    App app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("graphlet.debug=false"));
-    // Nothing may wait for a user: Save's message box and Print's dialog.
-    platform::setMessageBox([](QWidget *, const QString &) {});
-    platform::setPrintDialog([](QPrinter &) { return false; });
-
-    registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsession::runBenchmarks<App>(argc, argv, registerAll);
 }

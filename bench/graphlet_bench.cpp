@@ -11,24 +11,21 @@
 // Run: build/release/bench/graphlet_bench --benchmark_enable_random_interleaving=true
 //      --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
+#include "benchsession.h"
 #include "graphlet.h"
 #include "paintergraphics.h"
 #include "recordinggraphics.h"
-#include "testsession.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPolygon>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
@@ -265,23 +262,11 @@ void registerSaves()
 
 } // namespace
 
+// Saves go to the Documents folder of the session's own home.
 int main(int argc, char **argv)
 {
-    testsession::useOffscreenPlatform();
-    // Saves go to a Documents folder of the benchmark's own.
-    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/graphlet-bench-home-XXXXXX"));
-    if (!testsession::useFreshHome(home)) {
-        std::fprintf(stderr, "Cannot make a temporary home folder\n");
-        return 1;
-    }
-
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("graphlet.debug=false"));
-
-    registerDraws();
-    registerSaves();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsession::runBenchmarks<QApplication>(argc, argv, [] {
+        registerDraws();
+        registerSaves();
+    });
 }

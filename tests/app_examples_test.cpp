@@ -183,7 +183,7 @@ TEST_F(ExamplesTest, LegendOnlyDrawsTheLegendAtTheLeftAndLeavesNoSeries)
     EXPECT_EQ(window->lblLegendLocation()->text(), QStringLiteral("legendLocation: 1: Right"));
 
     // Drawn although the legend is off: its frame stands in the left part.
-    const QImage shown = gr->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = shownImage(*gr).convertToFormat(QImage::Format_RGB32);
     int inked = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < gr->legendWidth + 10; ++x)

@@ -76,6 +76,13 @@ const StepCase stepCases[] = {
 
 using SettingsTest = WindowTest;
 
+// The margins the window opened with.
+void restoreOpeningMargins(Graphlet *gr)
+{
+    gr->marginTop = 25;
+    gr->marginLeft = gr->marginBottom = gr->marginRight = 0;
+}
+
 TEST_F(SettingsTest, EveryArrowStepsItsValueWithinItsBoundsAndRedraws)
 {
     for (const StepCase &c : stepCases) {
@@ -92,8 +99,7 @@ TEST_F(SettingsTest, EveryArrowStepsItsValueWithinItsBoundsAndRedraws)
         EXPECT_EQ(drawsLogged(), 1);
         // Put the value back for the next row.
         gr->*c.property = c.start;
-        gr->marginTop = 25;
-        gr->marginLeft = gr->marginBottom = gr->marginRight = 0;
+        restoreOpeningMargins(gr);
     }
 }
 
@@ -130,8 +136,9 @@ const MarginCase marginCases[] = {
 
 TEST_F(SettingsTest, AMarginStepsUpToTheChartsOwnSizeLessTheOppositeMarginAndOnePixel)
 {
-    // A chart 300 pixels high and 400 wide, whatever its plot measured.
-    resizeContent(QSize(400 + 40, 300 + 313));
+    // A chart 300 pixels high and 400 wide, whatever its plot measured: the
+    // chart is locked to all four sides of the content.
+    resizeContent(QSize(400, 300) + contentDesign - tableRow("GR").rect.size());
     ASSERT_EQ(window->GR()->size(), QSize(400, 300));
     for (const MarginCase &c : marginCases) {
         SCOPED_TRACE(c.arrows);
@@ -156,8 +163,7 @@ TEST_F(SettingsTest, AMarginStepsUpToTheChartsOwnSizeLessTheOppositeMarginAndOne
         clickUp(control<UpDownArrows>(c.arrows));
         EXPECT_EQ(gr->*c.margin, 6);
 
-        gr->marginTop = 25;
-        gr->marginLeft = gr->marginBottom = gr->marginRight = 0;
+        restoreOpeningMargins(gr);
     }
     // After a margin click the plot-size captions show the draw just made.
     clickUp(window->spnMarginTop());

@@ -20,6 +20,10 @@
 
 namespace {
 
+// The labels whose texts only their handlers write.
+const char *const untouchedLabels[] = {"lblSeries", "lblValues", "lblLineChartNodeSize", "lblShadow",
+                                       "lblSeriesLabelLocation", "lbllabelValueLocation"};
+
 // What a window found when its Open began.
 struct AtOpen
 {
@@ -30,7 +34,7 @@ struct AtOpen
     int buttons = 0;
     QSize content;
     QString title;
-    QStringList labelTexts;
+    QStringList untouchedLabelTexts;
     int seriesCount = 0;
     int seriesValueLocation = 0;
     int cboPaletteRows = -1;
@@ -53,9 +57,8 @@ protected:
         seen.buttons = int(ChartExamples21()->findChildren<QPushButton *>().size());
         seen.content = centralWidget()->size();
         seen.title = windowTitle();
-        for (const QLabel *label : {lblSeries(), lblValues(), lblLineChartNodeSize(), lblShadow(),
-                                    lblSeriesLabelLocation(), lbllabelValueLocation()})
-            seen.labelTexts.append(label->text());
+        for (const char *name : untouchedLabels)
+            seen.untouchedLabelTexts.append(findChild<QLabel *>(QLatin1String(name))->text());
         seen.seriesCount = int(GR()->series.size()) - 1;
         seen.seriesValueLocation = GR()->seriesValueLocation;
         seen.cboPaletteRows = cboPalette()->count();
@@ -76,14 +79,16 @@ TEST(WindowStartTest, TheWindowOpensOnceAfterTheChartWithEveryControlBuiltAndNoH
     EXPECT_EQ(seen.paletteNames, 6);
     EXPECT_TRUE(seen.missingControls.isEmpty()) << seen.missingControls.join(u' ').toStdString();
     EXPECT_EQ(seen.buttons, 11);
-    EXPECT_EQ(seen.content, QSize(768, 628));
+    EXPECT_EQ(seen.content, contentDesign);
     EXPECT_EQ(seen.title, QStringLiteral("Graphlet - v"));
 
     // The design-time values raised no events: the labels that only their
     // handlers write keep their texts, no data was generated, the scroll bar
     // at 1 did not reach the chart and the pop-up menu is empty.
-    EXPECT_EQ(seen.labelTexts, (QStringList{"Series Count:", "Value Count:", "Line Chart :: nodeSize:", "shadowSize:",
-                                            "Series Label Loc:", "labelValueLocation:"}));
+    QStringList designTexts;
+    for (const char *name : untouchedLabels)
+        designTexts.append(QLatin1String(tableRow(name).text));
+    EXPECT_EQ(seen.untouchedLabelTexts, designTexts);
     EXPECT_EQ(seen.seriesCount, 0);
     EXPECT_EQ(seen.seriesValueLocation, 2);
     EXPECT_EQ(seen.cboPaletteRows, 0);
@@ -242,7 +247,7 @@ TEST_F(OpenWindowTest, OpeningShowsTheFirstBarExampleInTheFirstPalette)
         EXPECT_EQ(window->GR()->getPaletteColor(i), berry.getPaletteColor(i)) << i;
 
     // The chart was drawn on its surface: the bars of the first value show.
-    const QImage shown = window->GR()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = shownImage(*window->GR()).convertToFormat(QImage::Format_RGB32);
     const QRgb firstColor = berry.getPaletteColor(1).rgb();
     bool drawn = false;
     for (int y = 0; y < shown.height() && !drawn; ++y)

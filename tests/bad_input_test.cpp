@@ -43,24 +43,6 @@ void setSeries(TestChart &chart, const QStringList &texts)
     chart.addLegend(QStringLiteral("a,b,c"));
 }
 
-QString repeated(const QString &item, int count, QChar sep = QLatin1Char(','))
-{
-    QStringList items;
-    items.reserve(count);
-    for (int i = 0; i < count; ++i)
-        items.append(item);
-    return items.join(sep);
-}
-
-QString counting(int count)
-{
-    QStringList items;
-    items.reserve(count);
-    for (int i = 0; i < count; ++i)
-        items.append(QString::number(i % 201 - 100));
-    return items.join(QLatin1Char(','));
-}
-
 struct BadInput
 {
     const char *name;

@@ -175,14 +175,7 @@ TEST_F(BarChartTest, SlotsNarrowerThanAPixelArePlacedByTheirIndex)
 // make 703 slots on a plot of 650 pixels.
 TEST_F(BarChartTest, EveryBarOfA26By26ChartShowsOnARealImage)
 {
-    QStringList texts;
-    for (int i = 0; i < 26; ++i) {
-        QStringList values;
-        for (int j = 0; j < 26; ++j)
-            values << QStringLiteral("50");
-        texts << values.join(QLatin1Char(','));
-    }
-    setSeries(texts);
+    setSeries(QStringList(26, repeated(QStringLiteral("50"), 26)));
     QImage image(650, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {

@@ -3,10 +3,10 @@
 # user sees: the window appears, the chart shows the first example's bars,
 # "Pie Chart" changes the chart, and Ctrl+Q ends the program cleanly.
 #
-# Usage: demo_smoke.sh path/to/graphlet-demo
+# Usage: demo_smoke_test.sh path/to/graphlet-demo
 set -euo pipefail
 
-binary=$(realpath "${1:?usage: demo_smoke.sh path/to/graphlet-demo}")
+binary=$(realpath "${1:?usage: demo_smoke_test.sh path/to/graphlet-demo}")
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=

@@ -3,14 +3,12 @@
 
 #include "chartfixture.h"
 #include "paintergraphics.h"
-#include "platform.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -90,44 +88,23 @@ private:
     mutable QStringList notes_;
 };
 
-QImage picture(const QSize &size, qreal ratio)
-{
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    return image;
-}
-
-void loadChart(TestChart &chart, int chartType)
-{
-    chart.clearValues();
-    chart.addSeries(QStringLiteral("North"), QStringLiteral("12,-40,77,5"));
-    chart.addSeries(QStringLiteral("South\rregion"), QStringLiteral("-10,3,56,-7"));
-    chart.addSeries(QStringLiteral("East"), QStringLiteral("45,45,-12,30"));
-    chart.addLegend(QStringLiteral("Q1,Q2,Q3,Q4"));
-    chart.title = QStringLiteral("Sales by quarter");
-    chart.chartType = chartType;
-    chart.seriesValues = true;
-    chart.showMargins = true;
-}
-
 TEST(HighDpi, AChartAtRatio2IsLaidOutAsAtRatio1AndDrawnFiner)
 {
     const QSize size(728, 315);
-    for (const int type : {ChartType::bar, ChartType::pie, ChartType::line, ChartType::stackedBar}) {
+    for (const int type : kPlotTypes) {
         SCOPED_TRACE(type);
         auto chart = makeOpenChart(size.width(), size.height());
-        loadChart(*chart, type);
+        loadSampleChart(*chart, type);
 
-        QImage single = picture(size, 1);
-        QImage twice = picture(size, 2);
+        QImage single = filledImage(size, 1);
+        QImage twice = filledImage(size, 2);
         NotingGraphics atOne(&single);
         chart->drawToGraphics(atOne);
         NotingGraphics atTwo(&twice);
         chart->drawToGraphics(atTwo);
 
+        ASSERT_FALSE(atOne.notes().isEmpty());
         EXPECT_EQ(atTwo.notes(), atOne.notes());
-        ASSERT_EQ(twice.size(), size * 2);
 
         // The one-pixel frame covers two device pixels on every edge.
         const QImage pixels = twice.convertToFormat(QImage::Format_RGB32);
@@ -157,13 +134,17 @@ TEST(HighDpi, AChartAtRatio2IsLaidOutAsAtRatio1AndDrawnFiner)
 TEST(HighDpi, ThePicturesOfAChartOnAHighDpiScreenAreTheControlsSizeInPixels)
 {
     auto chart = makeOpenChart(300, 200);
-    loadChart(*chart, ChartType::bar);
+    if (chart->devicePixelRatioF() == 1)
+        GTEST_SKIP() << "the screen's device pixel ratio is 1, so the own surface and the picture are drawn alike; "
+                        "run with QT_SCALE_FACTOR=2";
+    loadSampleChart(*chart, ChartType::bar);
     chart->show();
     chart->redraw();
     QImage dragged;
-    platform::setDrag([&](QWidget *, const QImage &image) { dragged = image; });
-    chart->MouseDown(1, 1);
-    platform::setDrag([](QWidget *, const QImage &) {});
+    {
+        const ScopedDrag drag([&](QWidget *, const QImage &image) { dragged = image; });
+        chart->MouseDown(1, 1);
+    }
     EXPECT_EQ(dragged.size(), QSize(300, 200));
     EXPECT_EQ(dragged.devicePixelRatio(), 1.0);
     // The own surface draws at the screen's ratio, the picture at 1, both

@@ -157,37 +157,39 @@ TEST(LegendDraw, BoxPositionWithItsClamps)
     struct Case
     {
         int location;
-        int chartWidth, chartHeight, legendHeight;
+        int chartWidth, chartHeight, legendWidth, legendHeight;
         int x, y;
     };
     // On a 728 x 315 surface, with the margins left 2 and top 25.
     const std::vector<Case> cases = {
-        {1, 600, 250, 88, 599, 81},
+        {1, 600, 250, 76, 88, 599, 81},
         // Below the plot, centred on it, and pulled up into the surface.
-        {3, 600, 250, 88, 264, 227},
-        {4, 600, 250, 88, 264, 227},
-        {3, 600, 100, 88, 264, 125},
-        {3, 600, 100, 400, 264, 0},
-        {9, 600, 250, 88, 599, 81},
-        {2, 600, 250, 88, 1, 81},
-        {1, 600, 251, 88, 599, 81},
-        {1, 600, 250, 300, 599, 0},
-        {1, 800, 250, 88, 718, 81},
-        {1, -50, 250, 88, 0, 81},
-        {1, 600, 1000, 88, 599, 305},
-        {2, INT_MIN, INT_MAX, INT_MIN, 1, 305},
-        {1, INT_MIN, INT_MIN, INT_MAX, 0, 0},
+        {3, 600, 250, 76, 88, 264, 227},
+        {4, 600, 250, 76, 88, 264, 227},
+        {3, 600, 100, 76, 88, 264, 125},
+        {3, 600, 100, 76, 400, 264, 0},
+        // Wider than the surface: it starts at the surface's left edge.
+        {3, 600, 100, 1000, 88, 0, 125},
+        {9, 600, 250, 76, 88, 599, 81},
+        {2, 600, 250, 76, 88, 1, 81},
+        {1, 600, 251, 76, 88, 599, 81},
+        {1, 600, 250, 76, 300, 599, 0},
+        {1, 800, 250, 76, 88, 718, 81},
+        {1, -50, 250, 76, 88, 0, 81},
+        {1, 600, 1000, 76, 88, 599, 305},
+        {2, INT_MIN, INT_MAX, 76, INT_MIN, 1, 305},
+        {1, INT_MIN, INT_MIN, 76, INT_MAX, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.location << ", plot " << c.chartWidth << "x" << c.chartHeight
-                                        << ", box height " << c.legendHeight);
+                                        << ", box " << c.legendWidth << "x" << c.legendHeight);
         auto chart = makeOpenChart();
         chart->addLegend(QStringLiteral("a"));
         chart->legendLocation = c.location;
         chart->chartWidth = c.chartWidth;
         chart->chartHeight = c.chartHeight;
         chart->legendHeight = c.legendHeight;
-        chart->legendWidth = 76;
+        chart->legendWidth = c.legendWidth;
         chart->legendBorder = true;
         chart->legendBorderColor = QColor(90, 0, 0);
         chart->chartLineWidth = 3;
@@ -196,10 +198,23 @@ TEST(LegendDraw, BoxPositionWithItsClamps)
 
         const QList<RecordedCall> rects = g.calls(QStringLiteral("DrawRect"));
         ASSERT_EQ(rects.size(), 1);
-        EXPECT_EQ(rects.at(0).args, (QList<int>{c.x, c.y, 76, c.legendHeight}));
+        EXPECT_EQ(rects.at(0).args, (QList<int>{c.x, c.y, c.legendWidth, c.legendHeight}));
         EXPECT_EQ(rects.at(0).color, QColor(90, 0, 0));
         EXPECT_EQ(rects.at(0).penWidth, 3);
     }
+}
+
+// Three values with a name each on a 728 x 315 control, the legend at the
+// location code with its border in a colour nothing else is drawn in.
+std::unique_ptr<TestChart> makeNamedChart(int chartType, int location)
+{
+    auto chart = makeOpenChart(728, 315);
+    chart->addSeries(QStringLiteral("S"), QStringLiteral("10,20,30"));
+    chart->addLegend(QStringLiteral("North,South,East"));
+    chart->chartType = chartType;
+    chart->legendLocation = location;
+    chart->legendBorderColor = QColor(200, 0, 200);
+    return chart;
 }
 
 // The legend's box in a whole draw, against the band the plot sizing left:
@@ -219,12 +234,7 @@ TEST(LegendDraw, ABottomOrTopLegendFillsTheBandThePlotGaveUp)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "chart type " << c.chartType << ", legend at " << c.location);
-        auto chart = makeOpenChart(728, 315);
-        chart->addSeries(QStringLiteral("S"), QStringLiteral("10,20,30"));
-        chart->addLegend(QStringLiteral("North,South,East"));
-        chart->chartType = c.chartType;
-        chart->legendLocation = c.location;
-        chart->legendBorderColor = QColor(200, 0, 200);
+        auto chart = makeNamedChart(c.chartType, c.location);
         RecordingGraphics g(728, 315);
         chart->drawToGraphics(g);
 
@@ -246,33 +256,14 @@ TEST(LegendDraw, ABottomOrTopLegendFillsTheBandThePlotGaveUp)
     }
 }
 
-TEST(LegendDraw, ABottomOrTopLegendWiderThanTheSurfaceStartsAtItsLeftEdge)
-{
-    auto chart = makeOpenChart();
-    chart->addLegend(QStringLiteral("a"));
-    chart->legendLocation = 3;
-    chart->chartWidth = 600;
-    chart->chartHeight = 100;
-    chart->legendWidth = 1000;
-    chart->legendHeight = 88;
-    RecordingGraphics g(728, 315);
-    chart->drawLegend(g);
-    EXPECT_EQ(g.calls(QStringLiteral("DrawRect")).last().args, (QList<int>{0, 125, 1000, 88}));
-}
-
 // Codes 3 and 4 drawn onto a real image: the box and its squares show inside
 // the control, below the bars.
 TEST(LegendDraw, ABottomOrTopLegendShowsOnARealImage)
 {
     for (const int location : {3, 4}) {
         SCOPED_TRACE(location);
-        auto chart = makeOpenChart(728, 315);
-        chart->addSeries(QStringLiteral("S"), QStringLiteral("10,20,30"));
-        chart->addLegend(QStringLiteral("North,South,East"));
-        chart->chartType = ChartType::bar;
+        auto chart = makeNamedChart(ChartType::bar, location);
         chart->labelValues = false;
-        chart->legendLocation = location;
-        chart->legendBorderColor = QColor(200, 0, 200);
         chart->legendNodeSize = 8;
         QImage image(728, 315, QImage::Format_ARGB32);
         image.fill(Qt::white);

@@ -2,7 +2,6 @@
 // and the test pattern on the control's own surface.
 
 #include "chartfixture.h"
-#include "platform.h"
 #include "savefile.h"
 
 #include <QClipboard>
@@ -99,30 +98,6 @@ bool isAllWhite(const QImage &image)
     }
     return true;
 }
-
-// Replaces a platform seam for one scope and puts the previous one back.
-class ScopedDrag
-{
-public:
-    explicit ScopedDrag(platform::DragFunction function) : previous_(platform::setDrag(std::move(function))) {}
-    ~ScopedDrag() { platform::setDrag(previous_); }
-
-private:
-    platform::DragFunction previous_;
-};
-
-class ScopedPrintDialog
-{
-public:
-    explicit ScopedPrintDialog(platform::PrintDialogFunction function)
-        : previous_(platform::setPrintDialog(std::move(function)))
-    {
-    }
-    ~ScopedPrintDialog() { platform::setPrintDialog(previous_); }
-
-private:
-    platform::PrintDialogFunction previous_;
-};
 
 // A tmpfs mounted for one scope; needs the right to mount, which only some
 // test machines give.

@@ -8,21 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 namespace {
-
-QString repeated(const QString &item, int count)
-{
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items.append(item);
-    return items.join(QLatin1Char(','));
-}
 
 int totalOf(const QList<double> &values)
 {
@@ -122,11 +113,8 @@ TEST(PieOverdraw, AWindingPieFillsOnlyTheSlicesOnTop)
 {
     // 100,000 values from -100 to 100 leave a total of -5047: the slices wind
     // round the disc about 500 times.
-    QStringList items;
-    for (int i = 0; i < 100000; ++i)
-        items.append(QString::number(i % 201 - 100));
     auto chart = makeBareChart(400, 300);
-    chart->addSeries(QStringLiteral("S"), items.join(QLatin1Char(',')));
+    chart->addSeries(QStringLiteral("S"), counting(100000));
     chart->chartType = ChartType::pie;
     chart->shadowSize = 0;
 

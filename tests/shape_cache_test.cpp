@@ -10,18 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
 
-QImage sheet(const QSize &size, qreal ratio, QImage::Format format)
-{
-    QImage image(size * ratio, format);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QColor(250, 240, 200));
-    return image;
-}
+const QColor kPaper(250, 240, 200);
 
 // Shapes in several colours, overlapping, some reaching past the edges.
 void drawShapes(Graphics &g)
@@ -57,9 +50,11 @@ TEST(ShapeCache, RepeatedShapesDrawTheSamePixelsAsFreshFills)
         SCOPED_TRACE(c.name);
         std::vector<QImage> draws;
         for (int i = 0; i < 3; ++i) {
-            QImage image = sheet(QSize(240, 150), c.ratio, c.format);
-            PainterGraphics g(&image);
-            drawShapes(g);
+            QImage image = filledImage(QSize(240, 150), c.ratio, c.format, kPaper);
+            {
+                PainterGraphics g(&image);
+                drawShapes(g);
+            }
             draws.push_back(image);
         }
         EXPECT_EQ(draws[1], draws[0]);
@@ -75,9 +70,11 @@ TEST(ShapeCache, RepeatedShapesDrawTheSamePixelsAsFreshFills)
         pie->chartType = ChartType::pie;
         std::vector<QImage> draws;
         for (int i = 0; i < 3; ++i) {
-            QImage image = sheet(QSize(300, 200), ratio, QImage::Format_ARGB32_Premultiplied);
-            PainterGraphics g(&image);
-            pie->drawToGraphics(g);
+            QImage image = filledImage(QSize(300, 200), ratio, QImage::Format_ARGB32_Premultiplied, kPaper);
+            {
+                PainterGraphics g(&image);
+                pie->drawToGraphics(g);
+            }
             draws.push_back(image);
         }
         EXPECT_EQ(draws[2], draws[0]) << "pie at ratio " << ratio;

@@ -13,32 +13,22 @@
 
 namespace {
 
-void loadChart(TestChart &chart, int chartType)
-{
-    chart.clearValues();
-    chart.addSeries(QStringLiteral("North"), QStringLiteral("12,-40,77,5"));
-    chart.addSeries(QStringLiteral("South"), QStringLiteral("-10,3,56,-7"));
-    chart.addLegend(QStringLiteral("Q1,Q2,Q3,Q4"));
-    chart.title = QStringLiteral("Sales");
-    chart.chartType = chartType;
-    chart.seriesValues = true;
-}
-
 QImage drawPicture(TestChart &chart)
 {
-    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    PainterGraphics g(&image);
-    chart.drawToGraphics(g);
+    QImage image = filledImage(chart.size(), 1);
+    {
+        PainterGraphics g(&image);
+        chart.drawToGraphics(g);
+    }
     return image;
 }
 
 TEST(TextCache, TextsShapedInOneDrawAreNotShapedAgainInTheNext)
 {
-    for (const int type : {ChartType::bar, ChartType::pie, ChartType::line, ChartType::stackedBar}) {
+    for (const int type : kPlotTypes) {
         SCOPED_TRACE(type);
         auto chart = makeOpenChart(500, 300);
-        loadChart(*chart, type);
+        loadSampleChart(*chart, type);
         const std::shared_ptr<TextCache> texts = TextCache::forThisThread();
 
         // A text is laid out for drawing on its second use, so two draws

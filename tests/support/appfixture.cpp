@@ -1,12 +1,9 @@
 #include "appfixture.h"
 
 #include "updownarrows.h"
+#include "windowdriver.h"
 
-#include <QAbstractButton>
 #include <QAbstractSlider>
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -38,20 +35,15 @@ void WindowTest::chooseTab(int page)
 
 void WindowTest::chooseTabOf(const QWidget *control)
 {
-    const QTabWidget *panel = window->TabPanel1();
-    for (int index = 0; index < panel->count(); ++index)
-        if (panel->widget(index)->isAncestorOf(control))
-            chooseTab(index + 1);
+    const int page = windowdriver::pageOf(window->TabPanel1(), control);
+    if (page >= 0)
+        chooseTab(page + 1);
 }
 
 void WindowTest::click(QAbstractButton *button)
 {
     chooseTabOf(button);
-    // A check box takes clicks on its box and caption only, not on the rest
-    // of its width.
-    const bool checkBox = qobject_cast<QCheckBox *>(button);
-    const QPoint at = checkBox ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    windowdriver::click(button);
 }
 
 void WindowTest::clickUp(UpDownArrows *arrows, int times)
@@ -102,10 +94,7 @@ void closeWindow(Window1 *window)
 {
     if (!window)
         return;
-    const QPointer<Window1> closing = window;
-    closing->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(closing.isNull()) << "a closed window is deleted";
+    EXPECT_TRUE(windowdriver::closeAndDelete(window)) << "a closed window is deleted";
 }
 
 const ControlRow &tableRow(const char *name)

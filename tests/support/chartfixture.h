@@ -1,12 +1,15 @@
 #pragma once
 
 #include "graphlet.h"
+#include "platform.h"
 
+#include <QColor>
 #include <QImage>
 #include <QStringList>
 
 #include <memory>
 #include <ostream>
+#include <utility>
 
 // Lets GoogleTest print a QString that fails a comparison as its text.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -40,6 +43,24 @@ std::unique_ptr<TestChart> makeOpenChart(int width = 728, int height = 315);
 // recorder sees a renderer's own shapes unless a test asks for more.
 std::unique_ptr<TestChart> makeBareChart(int width, int height);
 
+// The chart types that draw a plot.
+inline constexpr int kPlotTypes[] = {ChartType::bar, ChartType::pie, ChartType::line, ChartType::stackedBar};
+
+// Three series of four values with names, a name with a line break, a title
+// and margins shown: every part of a chart has something to draw.
+void loadSampleChart(TestChart &chart, int chartType);
+
+// The item count times over, joined by the separator.
+QString repeated(const QString &item, int count, QChar separator = QLatin1Char(','));
+
+// Count values that run from -100 to 100 and start again, joined by commas.
+QString counting(int count);
+
+// An image of the given size in logical pixels at the device pixel ratio,
+// filled with one colour.
+QImage filledImage(const QSize &size, qreal ratio, QImage::Format format = QImage::Format_ARGB32_Premultiplied,
+                   const QColor &fill = Qt::white);
+
 // What the widget shows, one pixel per logical pixel whatever the screen's
 // device pixel ratio: the first device pixel of each. Pixel tests read
 // logical geometry from it, so they hold at any scale factor.
@@ -72,4 +93,33 @@ public:
     MessageCapture &operator=(const MessageCapture &) = delete;
 
     QStringList texts() const;
+};
+
+// Each replaces a platform seam for one scope and puts the previous one back,
+// even when an assertion leaves the scope early.
+class ScopedDrag
+{
+public:
+    explicit ScopedDrag(platform::DragFunction function) : previous_(platform::setDrag(std::move(function))) {}
+    ~ScopedDrag() { platform::setDrag(previous_); }
+    ScopedDrag(const ScopedDrag &) = delete;
+    ScopedDrag &operator=(const ScopedDrag &) = delete;
+
+private:
+    platform::DragFunction previous_;
+};
+
+class ScopedPrintDialog
+{
+public:
+    explicit ScopedPrintDialog(platform::PrintDialogFunction function)
+        : previous_(platform::setPrintDialog(std::move(function)))
+    {
+    }
+    ~ScopedPrintDialog() { platform::setPrintDialog(previous_); }
+    ScopedPrintDialog(const ScopedPrintDialog &) = delete;
+    ScopedPrintDialog &operator=(const ScopedPrintDialog &) = delete;
+
+private:
+    platform::PrintDialogFunction previous_;
 };

@@ -27,20 +27,31 @@ bool useFreshHome(const QTemporaryDir &home);
 // object.
 void installCaptures();
 
-// Runs every test inside an application object of the given class.
-template <typename Application>
-int runAllTests(int argc, char **argv)
+// Runs body(argc, argv) inside an application object of the given class, on
+// the offscreen platform and in a fresh home folder that lives as long as the
+// application, and returns what body returns.
+template <typename Application, typename Body>
+int runInSession(int argc, char **argv, Body body)
 {
     useOffscreenPlatform();
-    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/graphlet-test-home-XXXXXX"));
+    const QTemporaryDir home(QDir::tempPath() + QStringLiteral("/graphlet-session-home-XXXXXX"));
     if (!useFreshHome(home)) {
         std::fprintf(stderr, "Cannot make a temporary home folder\n");
         return 1;
     }
     Application app(argc, argv);
-    installCaptures();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return body(argc, argv);
+}
+
+// Runs every test inside an application object of the given class.
+template <typename Application>
+int runAllTests(int argc, char **argv)
+{
+    return runInSession<Application>(argc, argv, [](int &argc, char **argv) {
+        installCaptures();
+        ::testing::InitGoogleTest(&argc, argv);
+        return RUN_ALL_TESTS();
+    });
 }
 
 } // namespace testsession
