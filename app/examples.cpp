@@ -64,8 +64,12 @@ void Window1::ChartSave()
 {
     const QString fileName =
         QStringLiteral("Graphlet_") + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".png");
-    GR()->saveChart(fileName);
-    platform::showMessage(this, QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + fileName);
+    QString savedName;
+    // A failed save has shown its own message already.
+    if (!GR()->saveChart(fileName, &savedName))
+        return;
+    platform::showMessage(this,
+                          QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + savedName);
 }
 
 void Window1::ExampleBar1()

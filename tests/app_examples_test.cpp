@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -214,34 +215,69 @@ QString todaysFileName()
     return QStringLiteral("Graphlet_") + QDate::currentDate().toString(u"yyyy-MM-dd") + QStringLiteral(".png");
 }
 
-TEST_F(ExamplesTest, SaveChartWritesTodaysPictureIntoTheDocumentsFolderAndSaysSo)
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QDir(folder).filePath(todaysFileName());
-    ASSERT_FALSE(QFile::exists(path));
-    click(window->ChartExamples21()->cmdSave());
+const QString savedMessage = QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ");
 
-    const QString message = QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ");
-    EXPECT_EQ(testcapture::messages(), QStringList{message + todaysFileName()});
-    const QImage saved(path);
-    EXPECT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), window->GR()->size());
-    QFile::remove(path);
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-TEST_F(ExamplesTest, SaveChartNamesTheFileAlsoWhenSavingFails)
+TEST_F(ExamplesTest, SaveChartWritesTodaysPictureIntoTheDocumentsFolderAndSaysSo)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString moved = folder + QStringLiteral("-away");
-    ASSERT_TRUE(QDir().rename(folder, moved));
-    click(window->ChartExamples21()->cmdSave());
-    ASSERT_TRUE(QDir().rename(moved, folder));
+    const QDir folder(documentsFolder());
+    const QString first = todaysFileName();
+    const QString second = first.chopped(4) + QStringLiteral("-2.png");
+    ASSERT_TRUE(folder.isEmpty());
 
-    const QStringList messages = testcapture::messages();
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].startsWith(QLatin1String("Cannot save"))) << messages[0].toStdString();
-    EXPECT_EQ(messages[1],
-              QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + todaysFileName());
+    click(window->ChartExamples21()->cmdSave());
+    click(window->ChartExamples21()->cmdSave());
+
+    // The second save of the day keeps the first picture.
+    EXPECT_EQ(testcapture::messages(), (QStringList{savedMessage + first, savedMessage + second}));
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{second, first}));
+    for (const QString &name : {first, second}) {
+        const QImage saved(folder.filePath(name));
+        EXPECT_EQ(saved.size(), window->GR()->size()) << name.toStdString();
+        QFile::remove(folder.filePath(name));
+    }
+}
+
+TEST_F(ExamplesTest, SaveChartSaysSavedOnlyWhenTheFileWasWritten)
+{
+    const QString folder = documentsFolder();
+    const QString moved = folder + QStringLiteral("-away");
+    const QString outside = moved + QStringLiteral(".png");
+    const QString todays = QDir(folder).filePath(todaysFileName());
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        QString message;
+        std::function<void()> undo;
+    };
+    const Case cases[] = {
+        {"no Documents folder", [&] { ASSERT_TRUE(QDir().rename(folder, moved)); },
+         QStringLiteral("Cannot save: the Documents folder %1 does not exist").arg(QDir::toNativeSeparators(folder)),
+         [&] { ASSERT_TRUE(QDir().rename(moved, folder)); }},
+        {"today's name a link to a file outside",
+         [&] { ASSERT_TRUE(QFile::link(outside, todays)); },
+         QStringLiteral("Cannot save: \"%1\" in the Documents folder is a symbolic link, not a plain file")
+             .arg(todaysFileName()),
+         [&] { ASSERT_TRUE(QFile::remove(todays)); }},
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testcapture::clearMessages();
+        c.arrange();
+        click(window->ChartExamples21()->cmdSave());
+        c.undo();
+
+        EXPECT_EQ(testcapture::messages(), QStringList{c.message});
+        EXPECT_TRUE(QDir(folder).isEmpty());
+        EXPECT_FALSE(QFile::exists(outside));
+    }
 }
 
 // Replaces the print dialog for one test: the dialog "prints" into a PDF
