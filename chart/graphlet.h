@@ -169,6 +169,8 @@ public:
     // written; savedName then gets the name written. A failure is shown in a
     // message box, but a missing PNG writer only in the debug log.
     virtual bool saveChart(const QString &fileName, QString *savedName = nullptr);
+    // Prints the chart on the page the user confirms in the print dialog;
+    // a failure is shown in a message box, a cancelled dialog shows nothing.
     virtual void printChart();
 
     // Palettes

@@ -2,6 +2,7 @@
 
 #include "paintergraphics.h"
 #include "platform.h"
+#include "printpage.h"
 #include "savefile.h"
 #include "savetarget.h"
 
@@ -153,8 +154,9 @@ void Graphlet::printChart()
         printer.setPageLayout(*pageSetup);
     if (!platform::runPrintDialog(printer))
         return;
-    PainterGraphics g(&printer);
-    drawToGraphics(g);
+    if (const std::optional<QString> failure =
+            printpage::print(printer, [this](Graphics &g) { drawToGraphics(g); }))
+        platform::showMessage(this, QStringLiteral("Cannot print: ") + *failure);
 }
 
 void Graphlet::TestPattern()
