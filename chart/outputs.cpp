@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -152,7 +153,10 @@ void Graphlet::printChart()
     QPrinter printer(QPrinter::ScreenResolution);
     if (pageSetup)
         printer.setPageLayout(*pageSetup);
-    if (!platform::runPrintDialog(printer))
+    // The dialog runs an event loop of its own, in which the window may close
+    // and take the chart with it.
+    const QPointer<Graphlet> alive(this);
+    if (!platform::runPrintDialog(printer) || !alive)
         return;
     if (const std::optional<QString> failure =
             printpage::print(printer, [this](Graphics &g) { drawToGraphics(g); }))

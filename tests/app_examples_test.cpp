@@ -2,6 +2,8 @@
 // print and copy actions.
 
 #include "appfixture.h"
+#include "modalwatch.h"
+#include "windowdriver.h"
 
 #include "chartexamples2.h"
 #include "graphlet.h"
@@ -337,6 +339,62 @@ TEST_F(ExamplesTest, CopyChartStaysDisabledWhileTheCopyActionStillWorks)
               QStringList{QStringLiteral(
                   "Your chart should be in the Clipboard now.  Try pasting it into another document.")});
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window->GR()->size());
+}
+
+// Code (or a desktop log-out) closes the window while an action's dialog is
+// open: the action comes back into a deleted window and must neither use it
+// nor free its message box a second time. The sanitizer build catches both.
+TEST_F(ExamplesTest, AnActionWhoseWindowClosedWhileItsDialogWasOpenTouchesNothingOfIt)
+{
+    const QString folder = documentsFolder();
+    const QString moved = folder + QStringLiteral("-away");
+    const QString pdf = QDir(folder).filePath(QStringLiteral("page.pdf"));
+    const ScopedPrintDialog dialog([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        windowdriver::closeAndDelete(window);
+        return true;
+    });
+    const ScopedRealMessageBox realBox;
+    struct Case
+    {
+        const char *name;
+        std::function<void()> act;
+        QString message; // the box open when the window closed; none for the print dialog
+        QStringList saved;
+    };
+    const Case cases[] = {
+        {"the saved message", [&] { click(window->ChartExamples21()->cmdSave()); }, savedMessage + todaysFileName(),
+         {todaysFileName()}},
+        {"a failed save's message",
+         [&] {
+             ASSERT_TRUE(QDir().rename(folder, moved));
+             click(window->ChartExamples21()->cmdSave());
+             ASSERT_TRUE(QDir().rename(moved, folder));
+         },
+         QStringLiteral("Cannot save: the Documents folder %1 does not exist").arg(QDir::toNativeSeparators(folder)),
+         {}},
+        {"the copy message", [&] { window->ChartCopy(); },
+         QStringLiteral("Your chart should be in the Clipboard now.  Try pasting it into another document."), {}},
+        {"the print dialog", [&] { click(window->ChartExamples21()->cmdPrint()); }, QString(), {}},
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window = instance::Window1();
+        const WhenMessageBoxOpens whileOpen([&] { window->close(); });
+
+        c.act();
+
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(whileOpen.text(), c.message);
+        EXPECT_FALSE(whileOpen.outlivedAct());
+        EXPECT_EQ(messageBoxesLeft(), 0);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), c.saved);
+        for (const QString &name : c.saved)
+            QFile::remove(QDir(folder).filePath(name));
+    }
+    EXPECT_TRUE(testcapture::messages().isEmpty());
 }
 
 TEST_F(ExamplesTest, AnExceptionEscapingAHandlerIsReportedAndTheWindowGoesOn)
