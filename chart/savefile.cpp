@@ -98,7 +98,7 @@ NewFile writeNewFile(const QString &folder, int count, const std::function<QStri
     std::optional<QString> failure = writeAll(part, data);
     // The bytes must be on the disk before the name is given: some file
     // systems report a full disk or a failing device only here.
-    if (!failure && ::fsync(part.handle()) != 0)
+    if (!failure && ::fdatasync(part.handle()) != 0)
         failure = qt_error_string(errno);
     part.close();
     if (!failure && part.error() != QFileDevice::NoError)
