@@ -6,6 +6,7 @@
 #include "platform.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QSlider>
 
 namespace {
@@ -48,9 +49,16 @@ void startBarExample(Graphlet *chart)
 
 } // namespace
 
+// The chart's outputs and the message boxes run event loops of their own, in
+// which this window may be closed and deleted: each action checks that it
+// still exists before it goes on, and ends with its message.
+
 void Window1::ChartCopy()
 {
+    const QPointer<Window1> alive(this);
     GR()->copyChart();
+    if (!alive)
+        return;
     platform::showMessage(this, QStringLiteral("Your chart should be in the Clipboard now.  Try pasting it into "
                                                "another document."));
 }
@@ -62,10 +70,15 @@ void Window1::ChartPrint()
 
 void Window1::ChartSave()
 {
+    const QPointer<Window1> alive(this);
     const QString fileName =
         QStringLiteral("Graphlet_") + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".png");
-    GR()->saveChart(fileName);
-    platform::showMessage(this, QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + fileName);
+    QString savedName;
+    // A failed save has shown its own message already.
+    if (!GR()->saveChart(fileName, &savedName) || !alive)
+        return;
+    platform::showMessage(this,
+                          QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + savedName);
 }
 
 void Window1::ExampleBar1()

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -240,8 +241,16 @@ void registerSaves()
 {
     registerBoth("save/saveChart", [](benchmark::State &state) {
         const auto chart = salesChart(ChartType::bar);
-        for (auto _ : state)
-            chart->saveChart(QStringLiteral("Graphlet_bench.png"));
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        for (auto _ : state) {
+            QString savedName;
+            chart->saveChart(QStringLiteral("Graphlet_bench.png"), &savedName);
+            // A save never replaces a file: each takes its file away again,
+            // so that the next one writes under the same name.
+            state.PauseTiming();
+            QFile::remove(folder.filePath(savedName));
+            state.ResumeTiming();
+        }
     });
     registerBoth("save/straight", [](benchmark::State &state) {
         const auto chart = salesChart(ChartType::bar);

@@ -162,7 +162,15 @@ public:
 
     // Outputs
     virtual void copyChart();
-    virtual void saveChart(const QString &fileName);
+    // Writes the chart as a new PNG file into the Documents folder, under
+    // fileName or, when a file of that name exists, under the first free
+    // "<base>-2.<suffix>", "<base>-3.<suffix>" ... beside it; never through
+    // a link and never replacing anything. True only when the file was
+    // written; savedName then gets the name written. A failure is shown in a
+    // message box, but a missing PNG writer only in the debug log.
+    virtual bool saveChart(const QString &fileName, QString *savedName = nullptr);
+    // Prints the chart on the page the user confirms in the print dialog;
+    // a failure is shown in a message box, a cancelled dialog shows nothing.
     virtual void printChart();
 
     // Palettes

@@ -2,15 +2,18 @@
 
 #include "paintergraphics.h"
 #include "platform.h"
+#include "printpage.h"
 #include "savefile.h"
+#include "savetarget.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -51,33 +54,15 @@ QImage::Format screenFormat()
     }
 }
 
-// Why fileName may not be used, or an empty text when it names a plain file
-// directly inside the Documents folder. Outside input must not choose where
-// the file goes.
-QString refusedNameReason(const QString &fileName)
-{
-    if (fileName.isEmpty())
-        return QStringLiteral("no file name given");
-    if (fileName == QLatin1String(".") || fileName == QLatin1String("..") || QDir::isAbsolutePath(fileName)
-        || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
-        || fileName.contains(QChar(0)))
-        return QStringLiteral("\"%1\" is not a file name inside the Documents folder").arg(fileName);
-    return QString();
-}
-
-// The Documents folder, or the reason it cannot be had. Qt never creates it.
+// The Documents folder, or why no file can be saved into it. Qt never
+// creates the folder, and neither does the chart.
 QString documentsFolder(QString *reason)
 {
+    const QString home = QFile::decodeName(qgetenv("HOME"));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) {
-        *reason = QStringLiteral("the Documents folder is not known");
-        return QString();
-    }
-    if (!QFileInfo(folder).isDir()) {
-        *reason = QStringLiteral("the Documents folder %1 does not exist").arg(QDir::toNativeSeparators(folder));
-        return QString();
-    }
-    return folder;
+    *reason = savetarget::folderProblem(home, savetarget::entryAt(home, true), folder,
+                                        savetarget::entryAt(folder, true));
+    return reason->isEmpty() ? folder : QString();
 }
 
 } // namespace
@@ -108,36 +93,57 @@ void Graphlet::copyChart()
         QGuiApplication::clipboard()->setImage(picture);
 }
 
-void Graphlet::saveChart(const QString &fileName)
+bool Graphlet::saveChart(const QString &fileName, QString *savedName)
 {
+    if (savedName)
+        savedName->clear();
     const QImage picture = drawPicture(QImage::Format_RGB32);
 
     if (!QImageWriter::supportedImageFormats().contains(pngFormat)) {
         log(QStringLiteral(" :: Cannot export as a PNG"));
-        return;
+        return false;
     }
 
-    QString reason = refusedNameReason(fileName);
+    // Each message box below is the last thing the save does: its event loop
+    // may close the window and take the chart with it.
+    QString reason = savetarget::refusedName(fileName);
     const QString folder = reason.isEmpty() ? documentsFolder(&reason) : QString();
+    if (reason.isEmpty())
+        reason = savetarget::takenNameProblem(fileName,
+                                              savetarget::entryAt(QDir(folder).filePath(fileName), false));
     if (!reason.isEmpty()) {
         platform::showMessage(this, QStringLiteral("Cannot save: ") + reason);
-        return;
+        return false;
     }
 
-    // Encoded in memory first so that the file is written in one go and only
-    // a complete PNG ever replaces what is there.
+    // Encoded in memory first so that the file is written in one go.
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, pngFormat);
     if (!writer.write(picture)) {
         platform::showMessage(this, QStringLiteral("Cannot save for IO Error: ") + writer.errorString());
-        return;
+        return false;
     }
     buffer.close();
 
-    if (const std::optional<QString> failure = savefile::replaceFile(QDir(folder).filePath(fileName), encoded))
-        platform::showMessage(this, QStringLiteral("Cannot save for IO Error: ") + *failure);
+    // An existing file keeps its content: the picture goes under the first
+    // free name beside it.
+    const savefile::NewFile file = savefile::writeNewFile(
+        folder, savetarget::candidateCount, [&](int n) { return savetarget::candidateName(fileName, n); }, encoded);
+    switch (file.outcome) {
+    case savefile::NewFile::Outcome::written:
+        if (savedName)
+            *savedName = file.name;
+        return true;
+    case savefile::NewFile::Outcome::noFreeName:
+        platform::showMessage(this, QStringLiteral("Cannot save: ") + savetarget::noFreeName(fileName));
+        return false;
+    case savefile::NewFile::Outcome::failed:
+        break;
+    }
+    platform::showMessage(this, QStringLiteral("Cannot save for IO Error: ") + file.reason);
+    return false;
 }
 
 void Graphlet::printChart()
@@ -147,10 +153,14 @@ void Graphlet::printChart()
     QPrinter printer(QPrinter::ScreenResolution);
     if (pageSetup)
         printer.setPageLayout(*pageSetup);
-    if (!platform::runPrintDialog(printer))
+    // The dialog runs an event loop of its own, in which the window may close
+    // and take the chart with it.
+    const QPointer<Graphlet> alive(this);
+    if (!platform::runPrintDialog(printer) || !alive)
         return;
-    PainterGraphics g(&printer);
-    drawToGraphics(g);
+    if (const std::optional<QString> failure =
+            printpage::print(printer, [this](Graphics &g) { drawToGraphics(g); }))
+        platform::showMessage(this, QStringLiteral("Cannot print: ") + *failure);
 }
 
 void Graphlet::TestPattern()

@@ -45,6 +45,11 @@ public:
     PainterGraphics(const PainterGraphics &) = delete;
     PainterGraphics &operator=(const PainterGraphics &) = delete;
 
+    // Whether the context draws on its device. It does not when the device
+    // has no pixels or its painter could not begin (a printer that fails to
+    // start); it then only measures.
+    bool isDrawing() const { return drawing_; }
+
     void ForeColor(const QColor &color) override;
     void PenWidth(int pixels) override;
     void PenHeight(int pixels) override;

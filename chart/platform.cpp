@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -13,9 +14,14 @@ namespace {
 
 void defaultMessageBox(QWidget *parent, const QString &text)
 {
-    QMessageBox box(parent);
-    box.setText(text);
-    box.exec();
+    // On the heap, and deleted only if it still exists: a parent deleted
+    // while the box is open (its window closed from inside the box's event
+    // loop) deletes the box with it, and a box on the stack would then be
+    // freed a second time.
+    const QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setText(text);
+    box->exec();
+    delete box.data();
 }
 
 void defaultDrag(QWidget *source, const QImage &picture)

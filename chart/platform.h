@@ -13,6 +13,11 @@ class QWidget;
 // replaceable function so that an application can restyle it and a test can
 // take its place instead of blocking on a modal dialog. Every setter returns
 // the function it replaces; passing an empty function restores the default.
+//
+// The message box, the drag and the print dialog each run an event loop of
+// their own, in which a window may be closed and deleted with its children:
+// a caller that goes on afterwards first checks (with a QPointer) that it
+// still exists.
 namespace platform {
 
 // Shows text to the user and waits until it is dismissed. The default is a

@@ -2,6 +2,8 @@
 // print and copy actions.
 
 #include "appfixture.h"
+#include "modalwatch.h"
+#include "windowdriver.h"
 
 #include "chartexamples2.h"
 #include "graphlet.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -214,34 +217,69 @@ QString todaysFileName()
     return QStringLiteral("Graphlet_") + QDate::currentDate().toString(u"yyyy-MM-dd") + QStringLiteral(".png");
 }
 
-TEST_F(ExamplesTest, SaveChartWritesTodaysPictureIntoTheDocumentsFolderAndSaysSo)
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QDir(folder).filePath(todaysFileName());
-    ASSERT_FALSE(QFile::exists(path));
-    click(window->ChartExamples21()->cmdSave());
+const QString savedMessage = QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ");
 
-    const QString message = QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ");
-    EXPECT_EQ(testcapture::messages(), QStringList{message + todaysFileName()});
-    const QImage saved(path);
-    EXPECT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), window->GR()->size());
-    QFile::remove(path);
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-TEST_F(ExamplesTest, SaveChartNamesTheFileAlsoWhenSavingFails)
+TEST_F(ExamplesTest, SaveChartWritesTodaysPictureIntoTheDocumentsFolderAndSaysSo)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString moved = folder + QStringLiteral("-away");
-    ASSERT_TRUE(QDir().rename(folder, moved));
-    click(window->ChartExamples21()->cmdSave());
-    ASSERT_TRUE(QDir().rename(moved, folder));
+    const QDir folder(documentsFolder());
+    const QString first = todaysFileName();
+    const QString second = first.chopped(4) + QStringLiteral("-2.png");
+    ASSERT_TRUE(folder.isEmpty());
 
-    const QStringList messages = testcapture::messages();
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].startsWith(QLatin1String("Cannot save"))) << messages[0].toStdString();
-    EXPECT_EQ(messages[1],
-              QStringLiteral("Your chart should now be saved in the DOCUMENTS folder: ") + todaysFileName());
+    click(window->ChartExamples21()->cmdSave());
+    click(window->ChartExamples21()->cmdSave());
+
+    // The second save of the day keeps the first picture.
+    EXPECT_EQ(testcapture::messages(), (QStringList{savedMessage + first, savedMessage + second}));
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{second, first}));
+    for (const QString &name : {first, second}) {
+        const QImage saved(folder.filePath(name));
+        EXPECT_EQ(saved.size(), window->GR()->size()) << name.toStdString();
+        QFile::remove(folder.filePath(name));
+    }
+}
+
+TEST_F(ExamplesTest, SaveChartSaysSavedOnlyWhenTheFileWasWritten)
+{
+    const QString folder = documentsFolder();
+    const QString moved = folder + QStringLiteral("-away");
+    const QString outside = moved + QStringLiteral(".png");
+    const QString todays = QDir(folder).filePath(todaysFileName());
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        QString message;
+        std::function<void()> undo;
+    };
+    const Case cases[] = {
+        {"no Documents folder", [&] { ASSERT_TRUE(QDir().rename(folder, moved)); },
+         QStringLiteral("Cannot save: the Documents folder %1 does not exist").arg(QDir::toNativeSeparators(folder)),
+         [&] { ASSERT_TRUE(QDir().rename(moved, folder)); }},
+        {"today's name a link to a file outside",
+         [&] { ASSERT_TRUE(QFile::link(outside, todays)); },
+         QStringLiteral("Cannot save: \"%1\" in the Documents folder is a symbolic link, not a plain file")
+             .arg(todaysFileName()),
+         [&] { ASSERT_TRUE(QFile::remove(todays)); }},
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testcapture::clearMessages();
+        c.arrange();
+        click(window->ChartExamples21()->cmdSave());
+        c.undo();
+
+        EXPECT_EQ(testcapture::messages(), QStringList{c.message});
+        EXPECT_TRUE(QDir(folder).isEmpty());
+        EXPECT_FALSE(QFile::exists(outside));
+    }
 }
 
 // Replaces the print dialog for one test: the dialog "prints" into a PDF
@@ -301,6 +339,62 @@ TEST_F(ExamplesTest, CopyChartStaysDisabledWhileTheCopyActionStillWorks)
               QStringList{QStringLiteral(
                   "Your chart should be in the Clipboard now.  Try pasting it into another document.")});
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window->GR()->size());
+}
+
+// Code (or a desktop log-out) closes the window while an action's dialog is
+// open: the action comes back into a deleted window and must neither use it
+// nor free its message box a second time. The sanitizer build catches both.
+TEST_F(ExamplesTest, AnActionWhoseWindowClosedWhileItsDialogWasOpenTouchesNothingOfIt)
+{
+    const QString folder = documentsFolder();
+    const QString moved = folder + QStringLiteral("-away");
+    const QString pdf = QDir(folder).filePath(QStringLiteral("page.pdf"));
+    const ScopedPrintDialog dialog([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        windowdriver::closeAndDelete(window);
+        return true;
+    });
+    const ScopedRealMessageBox realBox;
+    struct Case
+    {
+        const char *name;
+        std::function<void()> act;
+        QString message; // the box open when the window closed; none for the print dialog
+        QStringList saved;
+    };
+    const Case cases[] = {
+        {"the saved message", [&] { click(window->ChartExamples21()->cmdSave()); }, savedMessage + todaysFileName(),
+         {todaysFileName()}},
+        {"a failed save's message",
+         [&] {
+             ASSERT_TRUE(QDir().rename(folder, moved));
+             click(window->ChartExamples21()->cmdSave());
+             ASSERT_TRUE(QDir().rename(moved, folder));
+         },
+         QStringLiteral("Cannot save: the Documents folder %1 does not exist").arg(QDir::toNativeSeparators(folder)),
+         {}},
+        {"the copy message", [&] { window->ChartCopy(); },
+         QStringLiteral("Your chart should be in the Clipboard now.  Try pasting it into another document."), {}},
+        {"the print dialog", [&] { click(window->ChartExamples21()->cmdPrint()); }, QString(), {}},
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window = instance::Window1();
+        const WhenMessageBoxOpens whileOpen([&] { window->close(); });
+
+        c.act();
+
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(whileOpen.text(), c.message);
+        EXPECT_FALSE(whileOpen.outlivedAct());
+        EXPECT_EQ(messageBoxesLeft(), 0);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), c.saved);
+        for (const QString &name : c.saved)
+            QFile::remove(QDir(folder).filePath(name));
+    }
+    EXPECT_TRUE(testcapture::messages().isEmpty());
 }
 
 TEST_F(ExamplesTest, AnExceptionEscapingAHandlerIsReportedAndTheWindowGoesOn)
