@@ -3,37 +3,47 @@
 #include "paintergraphics.h"
 #include "savefile.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QPdfWriter>
+#include <QFile>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace printpage {
 namespace {
 
-std::optional<QString> printToPdfFile(const QPrinter &printer, const std::function<void(Graphics &)> &draw)
+// Qt's PDF engine ends every file with this mark; a draft without it was
+// cut short, for want of room in the temporary folder.
+constexpr char pdfEnd[] = "%%EOF\n";
+
+std::optional<QString> printToPdfFile(QPrinter &printer, const std::function<void(Graphics &)> &draw)
 {
-    QByteArray pdf;
+    const QString path = printer.outputFileName();
+    const auto notWritten = [&path](const QString &why) {
+        return QStringLiteral("the file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), why);
+    };
+    // The printer writes a draft with every setting the dialog made,
+    // grayscale among them, but it tells nobody when a write fails; so the
+    // chosen file is replaced only by a draft known to be complete.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return notWritten(scratch.errorString());
+    const QString draft = scratch.filePath(QStringLiteral("page.pdf"));
+    printer.setOutputFileName(draft);
     {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setPdfVersion(printer.pdfVersion());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
-        // Qt 6.4's writer has no colour model, so a choice of grayscale in
-        // the dialog does not reach the file.
-        // The page is complete in memory only once the painter has ended.
-        PainterGraphics g(&writer);
+        PainterGraphics g(&printer);
         if (!g.isDrawing())
-            return QStringLiteral("the PDF could not be started");
+            return notWritten(QStringLiteral("the PDF could not be started"));
         draw(g);
     }
-    const QString path = printer.outputFileName();
+    QFile file(draft);
+    if (!file.open(QIODevice::ReadOnly))
+        return notWritten(file.errorString());
+    const QByteArray pdf = file.readAll();
+    if (!pdf.endsWith(pdfEnd))
+        return notWritten(QStringLiteral("no space was left for a draft in %1")
+                              .arg(QDir::toNativeSeparators(QDir::tempPath())));
     if (const std::optional<QString> failure = savefile::replaceFile(path, pdf))
-        return QStringLiteral("the file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), *failure);
+        return notWritten(*failure);
     return std::nullopt;
 }
 

@@ -15,9 +15,9 @@ namespace printpage {
 
 // Draws the page through draw, once, on printer as the dialog left it; gives
 // why nothing or not all of it could be printed. A page without printable
-// area is not drawn. A PDF file is drawn in memory with the printer's page
-// layout, resolution and document details, then replaces the file the user
-// chose in one step, so that a full disk leaves that file as it was.
+// area is not drawn. A PDF file is drawn as a draft in a temporary folder,
+// then replaces the file the user chose in one step, so that a full disk
+// leaves that file as it was.
 std::optional<QString> print(QPrinter &printer, const std::function<void(Graphics &)> &draw);
 
 } // namespace printpage

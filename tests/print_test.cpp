@@ -68,6 +68,7 @@ TEST_F(PrintTest, APdfFileHoldsWhatThePrinterWouldWriteItselfAndReplacesTheChose
         printer.setDocName(QStringLiteral("Quarterly sales"));
         printer.setCreator(QStringLiteral("Graphlet tests"));
         printer.setPdfVersion(QPrinter::PdfVersion_1_6);
+        printer.setColorMode(QPrinter::GrayScale);
         printer.setOutputFormat(QPrinter::PdfFormat);
     };
     const ScopedPrintDialog dialog([&](QPrinter &printer) {
@@ -191,6 +192,41 @@ TEST_F(PrintTest, AFullDiskSaysNoSpaceIsLeftAndKeepsTheChosenFileAsItWas)
         EXPECT_EQ(readFile(pdf), QByteArray("the old file"));
         EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("chart.pdf"), QStringLiteral("filler")}));
     }
+}
+
+TEST_F(PrintTest, AFullTemporaryFolderLeavesTheChosenFileAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "filling a disk needs a tmpfs, which needs root";
+    const QString temporary = inHome(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const ScopedTmpfs disk(temporary, "size=64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    fillDisk(temporary);
+    const QString filler = QDir(temporary).filePath(QStringLiteral("filler"));
+    // Room for the draft's folder, not for the draft.
+    ASSERT_TRUE(QFile::resize(filler, QFileInfo(filler).size() - 4096));
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const QString pdf = inHome(QStringLiteral("chart.pdf"));
+    ASSERT_TRUE(writeFile(pdf, "the old file"));
+    const ScopedPrintDialog dialog([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    auto chart = makeBarChart();
+    loadSampleChart(*chart, ChartType::bar);
+
+    chart->printChart();
+    qputenv("TMPDIR", oldTemporary);
+
+    EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("Cannot print: the file %1 could not be written: no space "
+                                                            "was left for a draft in %2")
+                                                 .arg(QDir::toNativeSeparators(pdf), QDir::toNativeSeparators(temporary))});
+    EXPECT_EQ(readFile(pdf), QByteArray("the old file"));
+    EXPECT_EQ(entriesOf(temporary), QStringList{QStringLiteral("filler")});
 }
 
 } // namespace
