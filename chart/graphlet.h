@@ -142,6 +142,12 @@ public:
     double yscale = 0.0;                       // stored only
     int yzero = 0;                             // y of the value 0, margin included
 
+    // The size a layout gives the chart: the one the example window shows it
+    // at, where every part of a chart has room; and the smallest at which a
+    // chart with a title, a legend at the side and value labels still reads.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Raises the Open event unless it has run already. The control calls it
     // itself before it is first shown; an owner that wants the chart ready
     // earlier (to draw it offscreen, say) calls it after setting the initial
