@@ -4,6 +4,8 @@
 
 #include <graphlet.h>
 
+#include "../support/pixelcount.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -28,16 +30,12 @@ int main(int argc, char *argv[])
     chart.title = QStringLiteral("Sales");
     chart.redraw();
 
-    const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = chart.grab().toImage();
     // The first palette's first three colours, one for each value position.
     const QRgb barColours[] = {qRgb(138, 43, 226), qRgb(186, 85, 211), qRgb(65, 105, 225)};
     int missing = 0;
     for (const QRgb colour : barColours) {
-        int pixels = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x)
-                pixels += picture.pixel(x, y) == colour;
-        }
+        const int pixels = pixelCount(picture, colour);
         if (pixels < 100) {
             std::fprintf(stderr, "draw_chart: only %d pixels of the bar colour %s\n", pixels,
                          qPrintable(QColor(colour).name()));
