@@ -29,6 +29,7 @@ struct Overloaded : Lambdas...
 {
     using Lambdas::operator()...;
 };
+template <typename... Lambdas> Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
 
 // The panel and its pages: each page lays its controls out against the
 // panel, whose design rectangle is in the window's coordinates like theirs.

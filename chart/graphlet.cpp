@@ -15,6 +15,16 @@ Graphlet::Graphlet(QWidget *parent)
 
 Graphlet::~Graphlet() = default;
 
+QSize Graphlet::sizeHint() const
+{
+    return QSize(728, 315);
+}
+
+QSize Graphlet::minimumSizeHint() const
+{
+    return QSize(240, 160);
+}
+
 void Graphlet::open()
 {
     if (opened_)

@@ -44,7 +44,7 @@ struct ValueLabel
 // \code
 //   auto *chart = new Graphlet(window);     // the window owns the chart
 //   chart->setObjectName("GR");             // names the debug-log lines
-//   chart->open();                          // or let the first show do it
+//   chart->open();                          // this chart draws before it is first shown
 //   chart->clearValues();
 //   chart->addSeries("North", "10,20,35");
 //   chart->addSeries("South", "-5,15,25");
@@ -54,6 +54,19 @@ struct ValueLabel
 //   chart->redraw();
 //   chart->saveChart("sales.png");          // into the Documents folder
 // \endcode
+//
+// open() loads the palettes and resets the style (the title, colours, rules
+// and automatic scaling; see resetChart()), so the settings come after it.
+// The chart calls it itself when it is first shown, which is enough for a
+// chart that is set up and first drawn after that. Any draw or output that
+// comes before the first show (redraw() in a window's constructor, or a
+// picture of a chart never shown, as above) needs open() called first:
+// without a palette, every colour the draw looks up shows the message box
+// "Tried to access a Nil object!" and comes out black. Calling open() is
+// always safe: it runs once, and later calls do nothing.
+//
+// In a layout the chart asks for 728 x 315, the size the example window shows
+// it at, and shrinks to no less than 240 x 160.
 //
 // Every draw goes through drawToGraphics(), whatever the target: the
 // control's own surface (redraw()), a picture (a drag, copyChart(),
@@ -141,6 +154,12 @@ public:
     QList<ValueLabel> valueLabels;             // the labels of the drawing in progress
     double yscale = 0.0;                       // stored only
     int yzero = 0;                             // y of the value 0, margin included
+
+    // The size a layout gives the chart: the one the example window shows it
+    // at, where every part of a chart has room; and the smallest at which a
+    // chart with a title, a legend at the side and value labels still reads.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Raises the Open event unless it has run already. The control calls it
     // itself before it is first shown; an owner that wants the chart ready
