@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real graphlet-demo on an X server of its own and checks what a
 # user sees: the window appears, the chart shows the first example's bars,
-# "Pie Chart" changes the chart, and Ctrl+Q ends the program cleanly.
+# "Pie Chart" changes the chart, Ctrl+Q ends the program cleanly, and the
+# chart's diagnostics, off by default, print nothing on the way.
 #
 # Usage: demo_smoke_test.sh path/to/graphlet-demo
 set -euo pipefail
@@ -46,7 +47,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 mkdir -p "$work/home/Documents" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_SCALE_FACTOR
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_SCALE_FACTOR QT_LOGGING_RULES QT_MESSAGE_PATTERN
 
 "$binary" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -98,4 +99,7 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 ((status == 0)) || fail "graphlet-demo exited with status $status after Ctrl+Q"
+if grep -q ' :: ' "$work/app.log"; then
+    fail "graphlet-demo printed the chart's diagnostics, which are off by default"
+fi
 echo "demo smoke test passed"
