@@ -76,7 +76,7 @@ void Window1::ExampleBar1()
     GR()->legendShow = true;
     GR()->chartType = ChartType::bar;
     GR()->redraw();
-    showLegendValues();
+    showChartValues();
 }
 
 void Window1::ExampleBar2()
@@ -87,6 +87,7 @@ void Window1::ExampleBar2()
     chart->title = QStringLiteral("Sales by Month");
     chart->titleColor = green;
     chart->redraw();
+    showChartValues();
 }
 
 void Window1::ExampleBar3()
@@ -101,7 +102,7 @@ void Window1::ExampleBar3()
     chart->legendShow = true;
     chart->chartType = ChartType::bar;
     chart->redraw();
-    showLegendValues();
+    showChartValues();
 }
 
 void Window1::ExampleBar4()
@@ -112,6 +113,7 @@ void Window1::ExampleBar4()
     GenRandomData();
     GR()->legendShow = true;
     GR()->redraw();
+    showChartValues();
 }
 
 void Window1::ExampleLegendOnly()
@@ -124,6 +126,7 @@ void Window1::ExampleLegendOnly()
     chart->autoScaleLegend = true;
     chart->calcLegendScale();
     chart->drawLegend();
+    showChartValues();
 }
 
 void Window1::ExampleLine1()
@@ -131,6 +134,7 @@ void Window1::ExampleLine1()
     GenRandomData();
     GR()->chartType = ChartType::line;
     GR()->redraw();
+    showChartValues();
 }
 
 void Window1::ExamplePie1()
@@ -139,6 +143,7 @@ void Window1::ExamplePie1()
     GR()->chartType = ChartType::pie;
     GR()->shadowSize = sldShadow()->value();
     GR()->redraw();
+    showChartValues();
 }
 
 void Window1::ExampleStackedBar()
@@ -147,4 +152,5 @@ void Window1::ExampleStackedBar()
     GR()->chartType = ChartType::stackedBar;
     GR()->shadowSize = sldShadow()->value();
     GR()->redraw();
+    showChartValues();
 }
