@@ -30,6 +30,27 @@ int roomRight(const ControlRow &row)
     return right;
 }
 
+// The widest text that caption can show in metrics: each name's, for a
+// caption that names its values; else its literal and as many of the widest
+// digit as its widest number has digits, with the sign where the numbers go
+// below zero. No number of that many digits is wider.
+double widestCaption(const CaptionRow &caption, const QFontMetricsF &metrics)
+{
+    if (caption.valueText) {
+        double widest = 0;
+        for (int value = caption.lowest; value <= caption.highest; ++value)
+            widest = std::max(widest, metrics.horizontalAdvance(captionText(caption.caption, value)));
+        return widest;
+    }
+    double digit = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        digit = std::max(digit, metrics.horizontalAdvance(QChar(d)));
+    const auto digits = [](int value) { return QString::number(qAbs(qint64(value))).size(); };
+    const qsizetype most = std::max(digits(caption.lowest), digits(caption.highest));
+    const double sign = caption.lowest < 0 ? metrics.horizontalAdvance(u'-') : 0;
+    return metrics.horizontalAdvance(QLatin1String(caption.literal)) + sign + most * digit;
+}
+
 } // namespace
 
 int textWidth(const QFont &font, const QString &text)
@@ -39,10 +60,11 @@ int textWidth(const QFont &font, const QString &text)
 
 QRect fittedLabelRect(const ControlRow &row, const QFont &font)
 {
-    int needed = textWidth(font, QString::fromUtf8(row.text));
+    const QFontMetricsF metrics(font);
+    double widest = metrics.horizontalAdvance(QString::fromUtf8(row.text));
     if (const CaptionRow *caption = captionOfLabel(row.name))
-        for (const QString &text : captionTexts(caption->caption))
-            needed = std::max(needed, textWidth(font, text));
+        widest = std::max(widest, widestCaption(*caption, metrics));
+    const int needed = int(std::ceil(widest));
     QRect rect = row.rect;
     rect.setWidth(std::clamp(needed, row.rect.width(), std::max(row.rect.width(), roomRight(row) - row.rect.left())));
     return rect;

@@ -6,17 +6,76 @@
 
 #include "captionlayout.h"
 #include "captiontext.h"
+#include "controltable.h"
 #include "graphlet.h"
 #include "textsize.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabWidget>
 
 namespace {
+
+// The controls of the settings tabs found on their own page: a search of a
+// dozen controls rather than of the whole window, for the helpers that show
+// many values at every click.
+class Pages
+{
+public:
+    explicit Pages(const QTabWidget *panel) : panel_(panel) {}
+
+    template <typename Control>
+    Control *find(const char *name) const
+    {
+        return panel_->widget(controlPage(name) - 1)
+            ->findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+
+private:
+    const QTabWidget *panel_;
+};
+
+// The controls that show a chart setting, with the setting they show.
+struct RangeSetting
+{
+    const char *control;
+    int Graphlet::*property;
+};
+
+const RangeSetting rangeSettings[] = {
+    {"sldNodeSize", &Graphlet::nodeSize},
+    {"sldShadow", &Graphlet::shadowSize},
+    {"scrSeriesValueLocation", &Graphlet::seriesValueLocation},
+    {"ScrSeriesLabelLocation", &Graphlet::labelSeriesLocation},
+    {"sldLabelValueLocation", &Graphlet::labelValueLocation},
+};
+
+struct FlagSetting
+{
+    const char *control;
+    bool Graphlet::*property;
+};
+
+const FlagSetting flagSettings[] = {
+    {"chkSeriesValues", &Graphlet::seriesValues}, {"chkLabelSeries", &Graphlet::labelSeries},
+    {"chkLabelShadow", &Graphlet::labelShadow},   {"chkLabelValues", &Graphlet::labelValues},
+    {"chkShowMargins", &Graphlet::showMargins},   {"chkShowLegend", &Graphlet::legendShow},
+    {"chkLegendBorder", &Graphlet::legendBorder},
+};
+
+const Caption marginCaptions[] = {Caption::MarginTop, Caption::MarginLeft, Caption::MarginBottom,
+                                  Caption::MarginRight};
+const Caption legendCaptions[] = {Caption::LegendLocation, Caption::LegendNodeSize, Caption::LegendPadding,
+                                  Caption::LegendLineSpacing, Caption::LegendTextSize};
+const Caption fontCaptions[] = {Caption::TitleTextSize, Caption::LabelTextSize};
+
+bool isFontCaption(Caption caption)
+{
+    return caption == Caption::TitleTextSize || caption == Caption::LabelTextSize;
+}
 
 // Shows value in control without raising its handler.
 void showValue(QAbstractSlider *control, int value)
@@ -29,6 +88,74 @@ void showChecked(QCheckBox *control, bool checked)
 {
     const QSignalBlocker quiet(control);
     control->setChecked(checked);
+}
+
+// What caption shows: a value of the chart's, or a count of the random
+// examples'.
+int captionValue(Caption caption, const Graphlet &chart, const Pages &pages)
+{
+    switch (caption) {
+    case Caption::SeriesCount:
+        return pages.find<QSlider>("sldSeriesCount")->value();
+    case Caption::ValueCount:
+        return pages.find<QSlider>("sldValueCount")->value();
+    case Caption::NodeSize:
+        return chart.nodeSize;
+    case Caption::ShadowSize:
+        return chart.shadowSize;
+    case Caption::SeriesLabelLocation:
+        return chart.labelSeriesLocation;
+    case Caption::LabelValueLocation:
+        return chart.labelValueLocation;
+    case Caption::TitleTextSize:
+        return chart.titleTextSize;
+    case Caption::LabelTextSize:
+        return chart.labelTextSize;
+    case Caption::MarginTop:
+        return chart.marginTop;
+    case Caption::MarginLeft:
+        return chart.marginLeft;
+    case Caption::MarginBottom:
+        return chart.marginBottom;
+    case Caption::MarginRight:
+        return chart.marginRight;
+    case Caption::ChartWidth:
+        return chart.chartWidth;
+    case Caption::ChartHeight:
+        return chart.chartHeight;
+    case Caption::LegendNodeSize:
+        return chart.legendNodeSize;
+    case Caption::LegendPadding:
+        return chart.legendPadding;
+    case Caption::LegendLineSpacing:
+        return chart.legendLineSpacing;
+    case Caption::LegendTextSize:
+        return chart.legendTextSize;
+    case Caption::LegendLocation:
+        return chart.legendLocation;
+    }
+    return 0;
+}
+
+void showCaption(Caption caption, const Graphlet &chart, const Pages &pages)
+{
+    pages.find<QLabel>(captionRow(caption).label)->setText(captionText(caption, captionValue(caption, chart, pages)));
+}
+
+// Each font caption is shown at the size it names, or as large as its label
+// can hold the whole text when that is smaller. Its label keeps its size, so
+// the same text keeps the same size.
+void showFontCaptions(const Graphlet &chart, const Pages &pages)
+{
+    for (const Caption caption : fontCaptions) {
+        auto *label = pages.find<QLabel>(captionRow(caption).label);
+        const int size = captionValue(caption, chart, pages);
+        const QString text = captionText(caption, size);
+        if (label->text() == text)
+            continue;
+        label->setText(text);
+        setTextSize(label, fittedTextSize(label->font(), text, label->contentsRect().size(), size));
+    }
 }
 
 } // namespace
@@ -61,12 +188,9 @@ void Window1::showLegendBorder()
 
 void Window1::showLegendValues()
 {
-    const Graphlet *chart = GR();
-    showCaption(Caption::LegendLocation, chart->legendLocation);
-    showCaption(Caption::LegendNodeSize, chart->legendNodeSize);
-    showCaption(Caption::LegendPadding, chart->legendPadding);
-    showCaption(Caption::LegendLineSpacing, chart->legendLineSpacing);
-    showCaption(Caption::LegendTextSize, chart->legendTextSize);
+    const Pages pages(TabPanel1());
+    for (const Caption caption : legendCaptions)
+        ::showCaption(caption, *GR(), pages);
 }
 
 void Window1::showMargins()
@@ -79,41 +203,26 @@ void Window1::showMargins()
 
 void Window1::showMarginValues()
 {
-    const Graphlet *chart = GR();
-    showCaption(Caption::MarginTop, chart->marginTop);
-    showCaption(Caption::MarginLeft, chart->marginLeft);
-    showCaption(Caption::MarginBottom, chart->marginBottom);
-    showCaption(Caption::MarginRight, chart->marginRight);
+    const Pages pages(TabPanel1());
+    for (const Caption caption : marginCaptions)
+        ::showCaption(caption, *GR(), pages);
     showPlotSize();
 }
 
 void Window1::showChartValues()
 {
     const Graphlet *chart = GR();
-    showValue(sldNodeSize(), chart->nodeSize);
-    showChecked(chkRules(), chart->rules == 2);
-    showValue(sldShadow(), chart->shadowSize);
-    showValue(scrSeriesValueLocation(), chart->seriesValueLocation);
-    showChecked(chkSeriesValues(), chart->seriesValues);
-    showChecked(chkLabelSeries(), chart->labelSeries);
-    showChecked(chkLabelShadow(), chart->labelShadow);
-    showChecked(chkLabelValues(), chart->labelValues);
-    showValue(ScrSeriesLabelLocation(), chart->labelSeriesLocation);
-    showValue(sldLabelValueLocation(), chart->labelValueLocation);
-    showChecked(chkShowMargins(), chart->showMargins);
-    showChecked(chkShowLegend(), chart->legendShow);
-    showChecked(chkLegendBorder(), chart->legendBorder);
+    const Pages pages(TabPanel1());
+    for (const RangeSetting &setting : rangeSettings)
+        showValue(pages.find<QAbstractSlider>(setting.control), chart->*setting.property);
+    for (const FlagSetting &setting : flagSettings)
+        showChecked(pages.find<QCheckBox>(setting.control), chart->*setting.property);
+    showChecked(pages.find<QCheckBox>("chkRules"), chart->rules == 2);
 
-    // The counts are the random examples' own, not the chart's.
-    showCaption(Caption::SeriesCount, sldSeriesCount()->value());
-    showCaption(Caption::ValueCount, sldValueCount()->value());
-    showCaption(Caption::NodeSize, chart->nodeSize);
-    showCaption(Caption::ShadowSize, chart->shadowSize);
-    showCaption(Caption::SeriesLabelLocation, chart->labelSeriesLocation);
-    showCaption(Caption::LabelValueLocation, chart->labelValueLocation);
-    showFontCaptions();
-    showMarginValues();
-    showLegendValues();
+    for (const CaptionRow &row : captionTable())
+        if (!isFontCaption(row.caption))
+            ::showCaption(row.caption, *chart, pages);
+    ::showFontCaptions(*chart, pages);
 }
 
 void Window1::redrawChart()
@@ -122,25 +231,19 @@ void Window1::redrawChart()
     showPlotSize();
 }
 
-void Window1::showCaption(Caption caption, int value)
+void Window1::showCaption(Caption caption)
 {
-    findChild<QLabel *>(QLatin1String(captionRow(caption).label))->setText(captionText(caption, value));
+    ::showCaption(caption, *GR(), Pages(TabPanel1()));
 }
 
 void Window1::showPlotSize()
 {
-    showCaption(Caption::ChartWidth, GR()->chartWidth);
-    showCaption(Caption::ChartHeight, GR()->chartHeight);
+    const Pages pages(TabPanel1());
+    ::showCaption(Caption::ChartWidth, *GR(), pages);
+    ::showCaption(Caption::ChartHeight, *GR(), pages);
 }
 
-// Each font caption is shown at the size it names, or as large as its label
-// can hold the whole text when that is smaller.
 void Window1::showFontCaptions()
 {
-    const std::pair<QLabel *, int> fonts[] = {{lblTitleTextSize(), GR()->titleTextSize},
-                                              {lblLabelTextSize(), GR()->labelTextSize}};
-    showCaption(Caption::TitleTextSize, GR()->titleTextSize);
-    showCaption(Caption::LabelTextSize, GR()->labelTextSize);
-    for (const auto &[label, size] : fonts)
-        setTextSize(label, fittedTextSize(label->font(), label->text(), label->contentsRect().size(), size));
+    ::showFontCaptions(*GR(), Pages(TabPanel1()));
 }

@@ -67,9 +67,6 @@ const std::array<CaptionRow, 19> rows = {
     CaptionRow{C::LegendLocation, "lblLegendLocation", "legendLocation: ", 1, 4, legendLocationName},
 };
 
-// Few enough values to name each one.
-constexpr int fewValues = 100;
-
 } // namespace
 
 std::span<const CaptionRow> captionTable()
@@ -86,28 +83,6 @@ QString captionText(Caption caption, int value)
 {
     const CaptionRow &row = captionRow(caption);
     return QLatin1String(row.literal) + (row.valueText ? row.valueText(value) : QString::number(value));
-}
-
-QStringList captionTexts(Caption caption)
-{
-    const CaptionRow &row = captionRow(caption);
-    QStringList texts;
-    if (qint64(row.highest) - row.lowest < fewValues) {
-        for (int value = row.lowest; value <= row.highest; ++value)
-            texts.append(captionText(caption, value));
-        return texts;
-    }
-    // Past the ends, a bound on the width: as many digits as an end has, each
-    // of them the same digit, which in any font is as wide as that many
-    // digits can be.
-    texts << captionText(caption, row.lowest) << captionText(caption, row.highest);
-    for (const int end : {row.lowest, row.highest}) {
-        const qsizetype digits = QString::number(qAbs(qint64(end))).size();
-        for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-            texts << QLatin1String(row.literal) + (end < 0 ? QStringLiteral("-") : QString())
-                         + QString(digits, QChar(digit));
-    }
-    return texts;
 }
 
 const CaptionRow *captionOfLabel(const char *label)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <span>
 
@@ -46,11 +45,6 @@ const CaptionRow &captionRow(Caption caption);
 
 // What caption says with value: its literal and the value's text.
 QString captionText(Caption caption, int value);
-
-// Every text the label of caption can show: each value from lowest to highest
-// where they are few, else the two ends and texts at least as wide as any
-// number between them.
-QStringList captionTexts(Caption caption);
 
 // The caption that the label named label shows; nullptr for a label that
 // keeps its design text.

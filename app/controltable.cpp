@@ -4,6 +4,8 @@
 #include "window1.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -158,6 +160,18 @@ const std::array<BindingRow, 38> bindings = {
 std::span<const ControlRow> controlTable()
 {
     return controls;
+}
+
+int controlPage(const char *name)
+{
+    static const std::unordered_map<std::string_view, int> pages = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (const ControlRow &row : controls)
+            byName.emplace(row.name, row.page);
+        return byName;
+    }();
+    const auto found = pages.find(name);
+    return found == pages.end() ? 0 : found->second;
 }
 
 std::span<const char *const> pageCaptions()

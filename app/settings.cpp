@@ -36,7 +36,7 @@ void Window1::sldNodeSize_ValueChanged(QSlider *control)
 {
     GR()->nodeSize = control->value();
     redrawChart();
-    showCaption(Caption::NodeSize, control->value());
+    showCaption(Caption::NodeSize);
 }
 
 void Window1::chkRules_Action(QCheckBox *control)
@@ -51,7 +51,7 @@ void Window1::sldShadow_ValueChanged(QSlider *control)
 {
     GR()->shadowSize = control->value();
     redrawChart();
-    showCaption(Caption::ShadowSize, control->value());
+    showCaption(Caption::ShadowSize);
 }
 
 void Window1::spnTitleFontSize_Up(UpDownArrows *)
@@ -103,14 +103,14 @@ void Window1::chkLabelValues_Action(QCheckBox *control)
 void Window1::ScrSeriesLabelLocation_ValueChanged(QScrollBar *control)
 {
     GR()->labelSeriesLocation = control->value();
-    showCaption(Caption::SeriesLabelLocation, control->value());
+    showCaption(Caption::SeriesLabelLocation);
     redrawChart();
 }
 
 void Window1::sldLabelValueLocation_ValueChanged(QSlider *control)
 {
     GR()->labelValueLocation = control->value();
-    showCaption(Caption::LabelValueLocation, GR()->labelValueLocation);
+    showCaption(Caption::LabelValueLocation);
     redrawChart();
 }
 

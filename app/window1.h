@@ -203,7 +203,8 @@ private:
 
     // The chart's redraw, followed by the captions of the plot size it made.
     void redrawChart();
-    void showCaption(Caption caption, int value);
+    // Shows the current value of caption.
+    void showCaption(Caption caption);
     void showPlotSize();
     void showFontCaptions();
 

@@ -221,26 +221,20 @@ TEST(CaptionTextTest, EachCaptionIsItsLiteralAndItsValue)
     EXPECT_EQ(captionOfLabel("lblShadow")->caption, Caption::ShadowSize);
 }
 
-TEST(CaptionTextTest, TheTextsOfACaptionBoundEveryValueItCanShow)
+TEST(CaptionLayoutTest, ALabelIsAsWideAsAnyValueItCanShow)
 {
-    const QStringList shadows = captionTexts(Caption::ShadowSize);
-    EXPECT_EQ(shadows.size(), 11);
-    EXPECT_TRUE(shadows.contains(QStringLiteral("shadowSize: 0")));
-    EXPECT_TRUE(shadows.contains(QStringLiteral("shadowSize: 10")));
-    EXPECT_TRUE(captionTexts(Caption::LabelValueLocation)
-                    .contains(QStringLiteral("labelValueLocation: 3 (Center Vertically)")));
-
-    // Over a long range, no number between the ends is wider than the widest
-    // text, whatever the font.
+    // Over a long range the label holds every number between the ends,
+    // whatever the font; over a short one, every value.
     for (const int pixels : {9, 14, 31}) {
+        SCOPED_TRACE(pixels);
         QFont font;
         font.setPixelSize(pixels);
-        const QFontMetricsF metrics(font);
-        double widest = 0;
-        for (const QString &text : captionTexts(Caption::ChartWidth))
-            widest = std::max(widest, metrics.horizontalAdvance(text));
+        const int width = fittedLabelRect(tableRow("lblChartWidth"), font).width();
         for (const int value : {-31999, -10000, -7, 0, 4041, 11111, 28080, 31999})
-            EXPECT_LE(metrics.horizontalAdvance(captionText(Caption::ChartWidth, value)), widest) << value;
+            EXPECT_LE(textWidth(font, captionText(Caption::ChartWidth, value)), width) << value;
+        const int shadow = fittedLabelRect(tableRow("lblShadow"), font).width();
+        for (int value = 0; value <= 10; ++value)
+            EXPECT_LE(textWidth(font, captionText(Caption::ShadowSize, value)), shadow) << value;
     }
 }
 
