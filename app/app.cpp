@@ -1,16 +1,9 @@
 #include "app.h"
 
+#include "debuglog.h"
 #include "platform.h"
 
-#include <QLoggingCategory>
-
 #include <exception>
-
-namespace {
-// The chart's log category, so that the application's diagnostics land in
-// the same log as the chart's.
-Q_LOGGING_CATEGORY(lcApp, "graphlet")
-} // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -29,6 +22,8 @@ bool App::notify(QObject *receiver, QEvent *event)
 void App::reportUnhandled(const QString &what)
 {
     const QString text = QStringLiteral("An error was not handled: ") + what;
-    qCCritical(lcApp).noquote() << QStringLiteral("App :: ") + text;
+    // The chart's log, so that the application's diagnostics land beside the
+    // chart's.
+    qCCritical(lcGraphlet).noquote() << QStringLiteral("App :: ") + text;
     platform::showMessage(activeWindow(), text);
 }

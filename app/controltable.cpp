@@ -4,6 +4,8 @@
 #include "window1.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -41,11 +43,14 @@ ControlRow arrows(const char *name, int page, QRect rect, Qt::Edges locks, int t
 }
 
 // Every range but the node size's raises ValueChanged only on release; only
-// the shadow slider shows tick marks.
+// the shadow slider shows tick marks. A scroll bar's thumb is as long against
+// its track as its page step against its range plus the page step: a page
+// step of 1 on four positions keeps the thumb to a quarter of the track, so
+// that its place shows the value, and a click in the track still steps.
 constexpr RangeValues countRange{2, 26, 5, 1, 20, false, false};
 constexpr RangeValues nodeSizeRange{2, 20, 4, 2, 20, true, false};
 constexpr RangeValues shadowRange{0, 10, 2, 1, 20, false, true};
-constexpr RangeValues locationRange{1, 4, 1, 1, 20, false, false};
+constexpr RangeValues locationRange{1, 4, 1, 1, 1, false, false};
 constexpr RangeValues labelLocationRange{1, 3, 1, 1, 20, false, false};
 
 const std::array<ControlRow, 50> controls = {
@@ -58,7 +63,9 @@ const std::array<ControlRow, 50> controls = {
     label("lblLineChartNodeSize", 3, QRect(265, 481, 191, 20), LB, 2, "Line Chart :: nodeSize:"),
     ranged("sldNodeSize", K::Slider, 3, QRect(265, 502, 191, 26), LB, 3, nodeSizeRange),
     checkBox("chkRules", 3, QRect(265, 553, 201, 22), LB, 4, "Chart Rules", false),
-    label("lblShadow", 3, QRect(265, 427, 100, 20), LB, 5, "shadowSize:", 14, grey),
+    // One row shorter than designed, so that it no longer shares its last
+    // row with the slider below it.
+    label("lblShadow", 3, QRect(265, 427, 100, 19), LB, 5, "shadowSize:", 14, grey),
     ranged("sldShadow", K::Slider, 3, QRect(265, 446, 191, 26), LB, 6, shadowRange),
     ranged("scrSeriesValueLocation", K::ScrollBar, 5, QRect(353, 511, 200, 17), LB, 0, locationRange),
     checkBox("chkSeriesValues", 5, QRect(353, 405, 123, 22), LB, 1, "Series Values", false),
@@ -153,6 +160,18 @@ const std::array<BindingRow, 38> bindings = {
 std::span<const ControlRow> controlTable()
 {
     return controls;
+}
+
+int controlPage(const char *name)
+{
+    static const std::unordered_map<std::string_view, int> pages = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (const ControlRow &row : controls)
+            byName.emplace(row.name, row.page);
+        return byName;
+    }();
+    const auto found = pages.find(name);
+    return found == pages.end() ? 0 : found->second;
 }
 
 std::span<const char *const> pageCaptions()

@@ -52,6 +52,10 @@ struct ControlRow
 std::span<const ControlRow> controlTable();
 constexpr int firstHalfCount = 30;
 
+// The page of the control named name, looked up in a few steps however far
+// down the table it stands; 0 when there is none.
+int controlPage(const char *name);
+
 // The captions of TabPanel1's seven pages, in page order.
 std::span<const char *const> pageCaptions();
 

@@ -89,7 +89,7 @@ void Window1::ExampleBar1()
     GR()->legendShow = true;
     GR()->chartType = ChartType::bar;
     GR()->redraw();
-    showLegendValues();
+    showChartValues();
 }
 
 void Window1::ExampleBar2()
@@ -100,6 +100,7 @@ void Window1::ExampleBar2()
     chart->title = QStringLiteral("Sales by Month");
     chart->titleColor = green;
     chart->redraw();
+    showChartValues();
 }
 
 void Window1::ExampleBar3()
@@ -114,7 +115,7 @@ void Window1::ExampleBar3()
     chart->legendShow = true;
     chart->chartType = ChartType::bar;
     chart->redraw();
-    showLegendValues();
+    showChartValues();
 }
 
 void Window1::ExampleBar4()
@@ -125,6 +126,7 @@ void Window1::ExampleBar4()
     GenRandomData();
     GR()->legendShow = true;
     GR()->redraw();
+    showChartValues();
 }
 
 void Window1::ExampleLegendOnly()
@@ -137,6 +139,7 @@ void Window1::ExampleLegendOnly()
     chart->autoScaleLegend = true;
     chart->calcLegendScale();
     chart->drawLegend();
+    showChartValues();
 }
 
 void Window1::ExampleLine1()
@@ -144,6 +147,7 @@ void Window1::ExampleLine1()
     GenRandomData();
     GR()->chartType = ChartType::line;
     GR()->redraw();
+    showChartValues();
 }
 
 void Window1::ExamplePie1()
@@ -152,6 +156,7 @@ void Window1::ExamplePie1()
     GR()->chartType = ChartType::pie;
     GR()->shadowSize = sldShadow()->value();
     GR()->redraw();
+    showChartValues();
 }
 
 void Window1::ExampleStackedBar()
@@ -160,4 +165,5 @@ void Window1::ExampleStackedBar()
     GR()->chartType = ChartType::stackedBar;
     GR()->shadowSize = sldShadow()->value();
     GR()->redraw();
+    showChartValues();
 }

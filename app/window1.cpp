@@ -91,6 +91,7 @@ void Window1::Open()
     showFontInfo();
     GR()->nPalette = 5;
     ExampleBar1();
+    showChartValues();
 }
 
 QMenu *Window1::EditMenu() const

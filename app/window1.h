@@ -14,6 +14,7 @@ class QSlider;
 class QTabWidget;
 class UpDownArrows;
 struct ControlRow;
+enum class Caption;
 
 // The example application's main window: the chart GR across the top and
 // below it the tab panel with the example buttons and six tabs of settings.
@@ -169,6 +170,11 @@ public:
     void showLegendValues();
     void showMargins();
     void showMarginValues();
+    // Shows the chart's settings in every control that sets one and its
+    // values in every caption, raising no handler, so that it neither redraws
+    // nor makes new data. Runs after opening, after every example and after
+    // the count sliders have made new data.
+    void showChartValues();
 
 protected:
     // The construction steps: the menu bar and the frame, then the controls.
@@ -195,9 +201,18 @@ private:
 
     QSlider *sldSeriesCount() const;
 
-    // What the settings handlers share: a check box's state stored in a chart
-    // flag; an arrow's step of 1 held within its bound. Each is followed by
-    // the captions and drawing that show the new value.
+    // The chart's redraw, followed by the captions of the plot size it made.
+    void redrawChart();
+    // Shows the current value of caption.
+    void showCaption(Caption caption);
+    void showPlotSize();
+    void showFontCaptions();
+
+    // What the settings handlers share: new random data of the counts the
+    // sliders show; a check box's state stored in a chart flag; an arrow's
+    // step of 1 held within its bound. Each is followed by the captions and
+    // drawing that show the new value.
+    void showNewData();
     void setChartFlag(bool Graphlet::*flag, bool on);
     void stepFontSizeDown(int Graphlet::*size);
     void stepFontSizeUp(int Graphlet::*size);

@@ -4,6 +4,7 @@
 
 #include "window1.h"
 
+#include "captionlayout.h"
 #include "chartexamples2.h"
 #include "controltable.h"
 #include "edgelayout.h"
@@ -29,7 +30,10 @@ struct Overloaded : Lambdas...
 {
     using Lambdas::operator()...;
 };
-template <typename... Lambdas> Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
+// Spelled out for compilers without class template argument deduction for
+// aggregates.
+template <typename... Lambdas>
+Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
 
 // The panel and its pages: each page lays its controls out against the
 // panel, whose design rectangle is in the window's coordinates like theirs.
@@ -117,10 +121,6 @@ void applyDesignValues(QWidget *control, const ControlRow &row)
         palette.setColor(QPalette::WindowText, QColor(row.textColor));
         label->setPalette(palette);
         label->setAutoFillBackground(!row.transparent);
-        // A label keeps its designed size whatever its caption says; fixed,
-        // a new caption repaints the label alone rather than asking the whole
-        // tab panel to lay itself out again.
-        label->setFixedSize(row.rect.size());
         break;
     }
     case ControlKind::Slider: {
@@ -129,9 +129,15 @@ void applyDesignValues(QWidget *control, const ControlRow &row)
         slider->setTickPosition(row.range.ticks ? QSlider::TicksBelow : QSlider::NoTicks);
         break;
     }
-    case ControlKind::ScrollBar:
-        applyRange(static_cast<QScrollBar *>(control), row.range);
+    case ControlKind::ScrollBar: {
+        auto *bar = static_cast<QScrollBar *>(control);
+        applyRange(bar, row.range);
+        // A scroll bar's keys and wheel move it as a scrolled view would,
+        // which lowers these horizontal bars' values with the Right and Up
+        // keys; as values, they move like the sliders: Right and Up raise.
+        bar->setInvertedControls(false);
         break;
+    }
     case ControlKind::CheckBox: {
         auto *box = static_cast<QCheckBox *>(control);
         box->setText(QString::fromUtf8(row.text));
@@ -146,6 +152,19 @@ void applyDesignValues(QWidget *control, const ControlRow &row)
     case ControlKind::Container:
         break;
     }
+}
+
+// Where control stands: its design rectangle, a label's as wide as the
+// widest text it shows needs in its font. A label keeps that size whatever
+// its caption says; fixed, a new caption repaints the label alone rather than
+// asking the whole tab panel to lay itself out again.
+QRect shownRect(QWidget *control, const ControlRow &row)
+{
+    if (row.kind != ControlKind::Label)
+        return row.rect;
+    const QRect rect = fittedLabelRect(row, control->font());
+    control->setFixedSize(rect.size());
+    return rect;
 }
 
 template <typename Control, typename Signal>
@@ -182,7 +201,7 @@ void Window1::createControl(const ControlRow &row)
     QWidget *control = newControl(row.kind, parent);
     control->setObjectName(QLatin1String(row.name));
     applyDesignValues(control, row);
-    static_cast<EdgeLayout *>(parent->layout())->addWidget(control, row.rect, row.locks);
+    static_cast<EdgeLayout *>(parent->layout())->addWidget(control, shownRect(control, row), row.locks);
     bindControl(control, row.name);
 }
 

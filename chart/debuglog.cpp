@@ -1,3 +1,3 @@
 #include "debuglog.h"
 
-Q_LOGGING_CATEGORY(lcGraphlet, "graphlet")
+Q_LOGGING_CATEGORY(lcGraphlet, "graphlet", QtInfoMsg)

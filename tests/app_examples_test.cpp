@@ -116,7 +116,7 @@ TEST_F(ExamplesTest, BarChart3ShowsTheGuitaristsAndDrawsTwiceEndingWithTheLegend
     EXPECT_EQ(gr->titleColor, QColor(0, 128, 0));
     EXPECT_EQ(gr->nPalette, 6);
     EXPECT_TRUE(gr->legendShow);
-    EXPECT_FALSE(window->chkShowLegend()->isChecked()) << "the examples leave the check box alone";
+    EXPECT_TRUE(window->chkShowLegend()->isChecked()) << "the check box shows the legend turned on";
     EXPECT_EQ(drawsLogged(), 2);
 }
 
@@ -152,23 +152,45 @@ TEST_F(ExamplesTest, TheValueRangeOfBarChart4StaysUntilBarChart1)
 TEST_F(ExamplesTest, OnlyThePieAndStackedBarsTakeTheShadowFromTheSlider)
 {
     ChartExamples2 *buttons = window->ChartExamples21();
-    const std::pair<QPushButton *, int> shadows[] = {
-        {buttons->cmdPieChart(), 2}, {buttons->cmdBar1(), 1},       {buttons->cmdStackedBar(), 2},
-        {buttons->cmdLine1(), 1},    {buttons->cmdBar2(), 1},        {buttons->cmdBar3(), 1},
-        {buttons->cmdBar4(), 1},
-    };
-    for (const auto &[button, shadow] : shadows) {
+    // The slider shows the shadow the chart was reset to, 1; a shadow that
+    // code gave the chart does not reach the slider or the next example.
+    for (QPushButton *button : {buttons->cmdPieChart(), buttons->cmdBar1(), buttons->cmdStackedBar(),
+                                buttons->cmdLine1(), buttons->cmdBar2(), buttons->cmdBar3(), buttons->cmdBar4()}) {
         window->GR()->shadowSize = 7;
         window->GR()->rules = 2;
         click(button);
-        EXPECT_EQ(window->GR()->shadowSize, shadow) << button->text().toStdString();
+        EXPECT_EQ(window->GR()->shadowSize, 1) << button->text().toStdString();
         EXPECT_EQ(window->GR()->rules, 1) << button->text().toStdString();
     }
 
+    // A shadow the user chose stays for the pie and the stacked bars, until
+    // an example resets it.
     moveTo(window->sldShadow(), 5);
-    click(buttons->cmdBar1());
-    click(buttons->cmdPieChart());
-    EXPECT_EQ(window->GR()->shadowSize, 5);
+    const std::pair<QPushButton *, int> shadows[] = {
+        {buttons->cmdPieChart(), 5}, {buttons->cmdStackedBar(), 5}, {buttons->cmdLine1(), 1},
+        {buttons->cmdPieChart(), 1},
+    };
+    for (const auto &[button, shadow] : shadows) {
+        click(button);
+        EXPECT_EQ(window->GR()->shadowSize, shadow) << button->text().toStdString();
+        EXPECT_EQ(window->sldShadow()->value(), shadow) << button->text().toStdString();
+    }
+}
+
+TEST_F(ExamplesTest, AfterEveryExampleEveryCaptionAndControlShowsTheChart)
+{
+    // Controls away from what the examples reset or set, first.
+    click(window->chkRules());
+    moveTo(window->sldShadow(), 6);
+    click(window->chkShowLegend());
+    clickUp(window->spnLegendLocation());
+    for (const ButtonCase &c : buttonCases) {
+        SCOPED_TRACE(c.button);
+        click(control<QPushButton>(c.button));
+        expectControlsShowChart(window);
+    }
+    click(window->ChartExamples21()->cmdBar3());
+    expectControlsShowChart(window);
 }
 
 TEST_F(ExamplesTest, LegendOnlyDrawsTheLegendAtTheLeftAndLeavesNoSeries)
@@ -183,7 +205,7 @@ TEST_F(ExamplesTest, LegendOnlyDrawsTheLegendAtTheLeftAndLeavesNoSeries)
     EXPECT_TRUE(gr->autoScaleLegend);
     EXPECT_FALSE(gr->legendShow);
     EXPECT_EQ(gr->chartType, ChartType::line);
-    EXPECT_EQ(window->lblLegendLocation()->text(), QStringLiteral("legendLocation: 1: Right"));
+    EXPECT_EQ(window->lblLegendLocation()->text(), QStringLiteral("legendLocation: 2: Left"));
 
     // Drawn although the legend is off: its frame stands in the left part.
     const QImage shown = shownImage(*gr).convertToFormat(QImage::Format_RGB32);
@@ -230,9 +252,11 @@ TEST_F(ExamplesTest, SaveChartWritesTodaysPictureIntoTheDocumentsFolderAndSaysSo
     const QString first = todaysFileName();
     const QString second = first.chopped(4) + QStringLiteral("-2.png");
     ASSERT_TRUE(folder.isEmpty());
+    QPushButton *save = window->ChartExamples21()->cmdSave();
+    EXPECT_EQ(save->toolTip(), QStringLiteral("Save the chart as a PNG file in the Documents folder"));
 
-    click(window->ChartExamples21()->cmdSave());
-    click(window->ChartExamples21()->cmdSave());
+    click(save);
+    click(save);
 
     // The second save of the day keeps the first picture.
     EXPECT_EQ(testcapture::messages(), (QStringList{savedMessage + first, savedMessage + second}));
@@ -329,6 +353,7 @@ TEST_F(ExamplesTest, CopyChartStaysDisabledWhileTheCopyActionStillWorks)
 {
     QPushButton *copy = window->ChartExamples21()->cmdCopy();
     EXPECT_FALSE(copy->isEnabled());
+    EXPECT_EQ(copy->toolTip(), QStringLiteral("Not yet implemented"));
     QGuiApplication::clipboard()->clear();
     click(copy);
     EXPECT_TRUE(testcapture::messages().isEmpty());

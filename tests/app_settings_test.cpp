@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
@@ -35,7 +37,8 @@ using G = Graphlet;
 
 // One arrow click from a start value: the step, the bound and the caption
 // that shows the value. The font captions show no ceiling; a value that code
-// left outside a range is bounded only on the side of the step.
+// left outside a range is bounded only on the side of the step, and an Up
+// click never lowers it.
 const StepCase stepCases[] = {
     {"spnTitleFontSize", false, &G::titleTextSize, 16, 15, "lblTitleTextSize", "titleTextSize: 15"},
     {"spnTitleFontSize", false, &G::titleTextSize, 1, 1, "lblTitleTextSize", "titleTextSize: 1"},
@@ -60,7 +63,7 @@ const StepCase stepCases[] = {
     {"spnLegendPadding", false, &G::legendPadding, 1, 1, "lblLegendPadding", "legendPadding: 1"},
     {"spnLegendPadding", false, &G::legendPadding, 25, 24, "lblLegendPadding", "legendPadding: 24"},
     {"spnLegendPadding", false, &G::legendPadding, INT_MIN, 1, "lblLegendPadding", "legendPadding: 1"},
-    {"spnLegendPadding", true, &G::legendPadding, 25, 20, "lblLegendPadding", "legendPadding: 20"},
+    {"spnLegendPadding", true, &G::legendPadding, 25, 25, "lblLegendPadding", "legendPadding: 25"},
     {"spnLegendLineSpacing", false, &G::legendLineSpacing, 1, 1, "lblLegendLineSpacing", "legendLineSpacing: 1"},
     {"spnLegendLineSpacing", true, &G::legendLineSpacing, 20, 20, "lblLegendLineSpacing", "legendLineSpacing: 20"},
     {"spnLegendLineSpacing", true, &G::legendLineSpacing, 2, 3, "lblLegendLineSpacing", "legendLineSpacing: 3"},
@@ -75,13 +78,6 @@ const StepCase stepCases[] = {
 };
 
 using SettingsTest = WindowTest;
-
-// The margins the window opened with.
-void restoreOpeningMargins(Graphlet *gr)
-{
-    gr->marginTop = 25;
-    gr->marginLeft = gr->marginBottom = gr->marginRight = 0;
-}
 
 TEST_F(SettingsTest, EveryArrowStepsItsValueWithinItsBoundsAndRedraws)
 {
@@ -103,75 +99,37 @@ TEST_F(SettingsTest, EveryArrowStepsItsValueWithinItsBoundsAndRedraws)
     }
 }
 
-TEST_F(SettingsTest, TheFontCaptionsShowAtTheSizeTheyName)
+// Whether label's text would show whole at pixel size.
+bool holds(const QLabel *label, int size)
 {
-    clickUp(window->spnTitleFontSize(), 4);
-    clickDown(window->spnLabelFontSize(), 3);
-    EXPECT_EQ(window->GR()->titleTextSize, 20);
-    EXPECT_EQ(window->GR()->labelTextSize, 9);
-    EXPECT_EQ(window->lblTitleTextSize()->text(), QStringLiteral("titleTextSize: 20"));
-    EXPECT_EQ(window->lblTitleTextSize()->font().pixelSize(), 20);
-    EXPECT_EQ(window->lblLabelTextSize()->font().pixelSize(), 9);
-
-    // Twenty steps up have no ceiling.
-    clickUp(window->spnLabelFontSize(), 23);
-    EXPECT_EQ(window->GR()->labelTextSize, 32);
-    EXPECT_EQ(window->lblLabelTextSize()->font().pixelSize(), 32);
+    QFont font = label->font();
+    font.setPixelSize(size);
+    return QFontMetrics(font).height() <= label->contentsRect().height()
+           && QFontMetricsF(font).horizontalAdvance(label->text()) <= label->contentsRect().width();
 }
 
-struct MarginCase
+TEST_F(SettingsTest, TheFontCaptionsShowAtTheSizeTheyNameAsFarAsTheirLabelsHoldIt)
 {
-    const char *arrows;
-    int Graphlet::*margin;
-    int Graphlet::*opposite;
-    bool vertical;  // bounded by the chart's height, else by its width
-};
+    clickDown(window->spnLabelFontSize(), 3);
+    EXPECT_EQ(window->GR()->labelTextSize, 9);
+    EXPECT_EQ(window->lblLabelTextSize()->font().pixelSize(), 9);
+    EXPECT_EQ(window->lblTitleTextSize()->font().pixelSize(), 16);
 
-const MarginCase marginCases[] = {
-    {"spnMarginTop", &G::marginTop, &G::marginBottom, true},
-    {"spnMarginBottom", &G::marginBottom, &G::marginTop, true},
-    {"spnMarginLeft", &G::marginLeft, &G::marginRight, false},
-    {"spnMarginRight", &G::marginRight, &G::marginLeft, false},
-};
-
-TEST_F(SettingsTest, AMarginStepsUpToTheChartsOwnSizeLessTheOppositeMarginAndOnePixel)
-{
-    // A chart 300 pixels high and 400 wide, whatever its plot measured: the
-    // chart is locked to all four sides of the content.
-    resizeContent(QSize(400, 300) + contentDesign - tableRow("GR").rect.size());
-    ASSERT_EQ(window->GR()->size(), QSize(400, 300));
-    for (const MarginCase &c : marginCases) {
-        SCOPED_TRACE(c.arrows);
-        Graphlet *gr = window->GR();
-        const int extent = c.vertical ? 300 : 400;
-        gr->*c.opposite = 10;
-        gr->*c.margin = extent - 13;
-        clickUp(control<UpDownArrows>(c.arrows), 3);
-        EXPECT_EQ(gr->*c.margin, extent - 11);
-        EXPECT_EQ(gr->*c.opposite, 10);
-
-        // A negative ceiling, the window made small after the margins were
-        // set, is stored as it is; drawing with it breaks nothing.
-        gr->*c.opposite = extent + 50;
-        clickUp(control<UpDownArrows>(c.arrows));
-        EXPECT_EQ(gr->*c.margin, -51);
-
-        // An opposite margin at the bottom of the integer range makes no
-        // ceiling overflow.
-        gr->*c.opposite = INT_MIN;
-        gr->*c.margin = 5;
-        clickUp(control<UpDownArrows>(c.arrows));
-        EXPECT_EQ(gr->*c.margin, 6);
-
-        restoreOpeningMargins(gr);
+    // Twenty steps up have no ceiling; the caption still names the size and
+    // shows as large as its label holds it.
+    clickUp(window->spnTitleFontSize(), 24);
+    clickUp(window->spnLabelFontSize(), 23);
+    EXPECT_EQ(window->GR()->titleTextSize, 40);
+    EXPECT_EQ(window->GR()->labelTextSize, 32);
+    EXPECT_EQ(window->lblTitleTextSize()->text(), QStringLiteral("titleTextSize: 40"));
+    EXPECT_EQ(window->lblLabelTextSize()->text(), QStringLiteral("labelTextSize: 32"));
+    for (const QLabel *caption : {window->lblTitleTextSize(), window->lblLabelTextSize()}) {
+        SCOPED_TRACE(caption->objectName().toStdString());
+        const int shown = caption->font().pixelSize();
+        EXPECT_LT(shown, 32);
+        EXPECT_TRUE(holds(caption, shown));
+        EXPECT_FALSE(holds(caption, shown + 1));
     }
-    // After a margin click the plot-size captions show the draw just made.
-    clickUp(window->spnMarginTop());
-    EXPECT_EQ(window->lblChartWidth()->text(),
-              QStringLiteral("chartWidth: ") + QString::number(window->GR()->chartWidth));
-    EXPECT_EQ(window->lblChartHeight()->text(),
-              QStringLiteral("chartHeight: ") + QString::number(window->GR()->chartHeight));
-    EXPECT_NE(window->GR()->chartWidth, 100);
 }
 
 struct RangeCase
@@ -186,11 +144,11 @@ struct RangeCase
 
 const RangeCase rangeCases[] = {
     {"sldNodeSize", Qt::Key_Right, &G::nodeSize, 6, "lblLineChartNodeSize", "Line Chart :: nodeSize: 6"},
-    {"sldShadow", Qt::Key_Right, &G::shadowSize, 3, "lblShadow", "shadowSize: 3"},
+    {"sldShadow", Qt::Key_Right, &G::shadowSize, 2, "lblShadow", "shadowSize: 2"},
     {"sldShadow", Qt::Key_Home, &G::shadowSize, 0, "lblShadow", "shadowSize: 0"},
     {"scrSeriesValueLocation", Qt::Key_End, &G::seriesValueLocation, 4, nullptr, nullptr},
     {"scrSeriesValueLocation", Qt::Key_Home, &G::seriesValueLocation, 1, nullptr, nullptr},
-    {"ScrSeriesLabelLocation", Qt::Key_Down, &G::labelSeriesLocation, 2, "lblSeriesLabelLocation",
+    {"ScrSeriesLabelLocation", Qt::Key_Up, &G::labelSeriesLocation, 2, "lblSeriesLabelLocation",
      "Series Label Loc: 2"},
     {"sldLabelValueLocation", Qt::Key_Right, &G::labelValueLocation, 2, "lbllabelValueLocation",
      "labelValueLocation: 2 (Bottom)"},

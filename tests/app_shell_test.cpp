@@ -2,9 +2,11 @@
 
 #include "app.h"
 #include "chartfixture.h"
+#include "displaycheck.h"
 #include "mainmenubar.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -129,6 +131,110 @@ TEST(AppTest, AnExceptionFromAnEventHandlerIsReportedAndTheProgramGoesOn)
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(messages.texts().size(), 2);
     EXPECT_EQ(messages.texts().value(1), QStringLiteral("An error was not handled: an unknown error"));
+}
+
+struct DisplayCase
+{
+    const char *platform;
+    const char *display;
+    const char *waylandDisplay;
+    bool opens;           // what the probe of the X display finds
+    const char *problem;  // the start of the sentence; nullptr for none
+};
+
+const char *const noDisplay = "graphlet-demo needs a graphical display: set DISPLAY";
+const char *const deadDisplay = "graphlet-demo needs a graphical display and cannot open the display \":7\"";
+
+const DisplayCase displayCases[] = {
+    {"", ":7", "", true, nullptr},
+    {"", ":7", "", false, deadDisplay},
+    {"xcb", ":7", "", false, deadDisplay},
+    {"xcb:nograb", ":7", "", false, deadDisplay},
+    {"", "", "", true, noDisplay},
+    {"xcb", "", "wayland-0", true, noDisplay},
+    {"wayland", "", "", true, noDisplay},
+    // Wayland is not probed; Qt reports its own failures there.
+    {"wayland", "", "wayland-0", false, nullptr},
+    {"", "", "wayland-0", false, nullptr},
+    // Platforms that need no display.
+    {"offscreen", "", "", false, nullptr},
+    {"minimal", ":7", "", false, nullptr},
+};
+
+TEST(DisplayCheckTest, AMissingOrUnopenableDisplayGetsOnePlainSentence)
+{
+    for (const DisplayCase &c : displayCases) {
+        SCOPED_TRACE(::testing::Message() << '"' << c.platform << "\" \"" << c.display << "\" \"" << c.waylandDisplay
+                                          << "\" " << c.opens);
+        QByteArrayList probed;
+        const auto probe = [&](const QByteArray &display) {
+            probed.append(display);
+            return c.opens;
+        };
+        const QString problem = displaycheck::problem({c.platform, c.display, c.waylandDisplay}, probe);
+        if (c.problem) {
+            EXPECT_TRUE(problem.startsWith(QLatin1String(c.problem))) << problem.toStdString();
+            EXPECT_TRUE(problem.endsWith(QLatin1String("or run it inside a desktop session.")))
+                << problem.toStdString();
+        } else {
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        }
+        for (const QByteArray &display : probed)
+            EXPECT_EQ(display, QByteArray(c.display));
+    }
+}
+
+// Sets an environment variable for one scope.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(DisplayCheckTest, TheCommandLineOverridesTheEnvironment)
+{
+    const ScopedVariable platformVariable("QT_QPA_PLATFORM", "offscreen");
+    const ScopedVariable displayVariable("DISPLAY", ":3");
+    char program[] = "graphlet-demo";
+    char displayOption[] = "-display";
+    char display[] = ":5";
+    char platformOption[] = "--platform";
+    char platform[] = "xcb";
+    char *argv[] = {program, displayOption, display, platformOption, platform, nullptr};
+    const displaycheck::Request request = displaycheck::fromProcess(5, argv);
+    EXPECT_EQ(request.platform, QByteArray("xcb"));
+    EXPECT_EQ(request.display, QByteArray(":5"));
+
+    char *plain[] = {program, nullptr};
+    EXPECT_EQ(displaycheck::fromProcess(1, plain).display, QByteArray(":3"));
+    EXPECT_EQ(displaycheck::fromProcess(1, plain).platform, QByteArray("offscreen"));
+}
+
+TEST(DisplayCheckTest, NoXServerAnswersOnADisplayThatNoneHolds)
+{
+    int number = 90;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+           || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+        ++number;
+    EXPECT_FALSE(displaycheck::canOpenX(':' + QByteArray::number(number)));
 }
 
 } // namespace

@@ -201,9 +201,6 @@ TEST_F(OpenWindowTest, OpeningPlacesTitlesAndSetsUpTheWindow)
         {window->lblMarginLeft(), "marginLeft: 0"},
         {window->lblMarginBottom(), "marginBottom: 0"},
         {window->lblMarginRight(), "marginRight: 0"},
-        // Written before the first chart was drawn.
-        {window->lblChartWidth(), "chartWidth: 100"},
-        {window->lblChartHeight(), "chartHeight: 100"},
         {window->lblLegendLocation(), "legendLocation: 1: Right"},
         {window->lblLegendNodeSize(), "legendNodeSize: 4"},
         {window->lblLegendPadding(), "legendPadding: 2"},
@@ -217,6 +214,42 @@ TEST_F(OpenWindowTest, OpeningPlacesTitlesAndSetsUpTheWindow)
         EXPECT_EQ(label->text(), QLatin1String(text)) << label->objectName().toStdString();
     EXPECT_EQ(window->lblTitleTextSize()->font().pixelSize(), 16);
     EXPECT_EQ(window->lblLabelTextSize()->font().pixelSize(), 12);
+}
+
+TEST_F(OpenWindowTest, OnceOpenEveryCaptionAndControlShowsTheChart)
+{
+    expectControlsShowChart(window);
+    // The plot the first example drew, not the chart's defaults.
+    const Graphlet *gr = window->GR();
+    EXPECT_EQ(window->lblChartWidth()->text(), QStringLiteral("chartWidth: ") + QString::number(gr->chartWidth));
+    EXPECT_NE(gr->chartWidth, 100);
+    EXPECT_NE(gr->chartHeight, 100);
+    // The controls that started other than the chart: the shadow slider at 2
+    // and the series-value scroll bar at 1.
+    EXPECT_EQ(window->sldShadow()->value(), 1);
+    EXPECT_EQ(window->lblShadow()->text(), QStringLiteral("shadowSize: 1"));
+    EXPECT_EQ(window->scrSeriesValueLocation()->value(), 2);
+    EXPECT_EQ(window->lblSeries()->text(), QStringLiteral("Series Count: 5"));
+    EXPECT_EQ(window->lbllabelValueLocation()->text(), QStringLiteral("labelValueLocation: 1 (Top)"));
+}
+
+TEST_F(OpenWindowTest, ShowingTheChartsValuesRunsNoHandler)
+{
+    Graphlet *gr = window->GR();
+    gr->shadowSize = 7;
+    gr->nodeSize = 12;
+    gr->seriesValueLocation = 4;
+    gr->labelValues = false;
+    const QStringList series = gr->series;
+    testcapture::clearLog();
+    window->showChartValues();
+    EXPECT_EQ(window->sldShadow()->value(), 7);
+    EXPECT_EQ(window->sldNodeSize()->value(), 12);
+    EXPECT_EQ(window->scrSeriesValueLocation()->value(), 4);
+    EXPECT_FALSE(window->chkLabelValues()->isChecked());
+    expectControlsShowChart(window);
+    EXPECT_TRUE(testcapture::logLines().isEmpty()) << "nothing was drawn";
+    EXPECT_EQ(gr->series, series) << "no data was made";
 }
 
 TEST_F(OpenWindowTest, OpeningShowsTheFirstBarExampleInTheFirstPalette)

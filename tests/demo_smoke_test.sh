@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Starts the real graphlet-demo on an X server of its own and checks what a
-# user sees: the window appears, the chart shows the first example's bars,
-# "Pie Chart" changes the chart, and Ctrl+Q ends the program cleanly.
+# Starts the real graphlet-demo and checks what a user sees. Without a
+# display, or with one that no X server holds, it says so in one sentence and
+# exits with status 1. On an X server of its own the window appears, the
+# chart shows the first example's bars, "Pie Chart" changes the chart, Ctrl+Q
+# ends the program cleanly, and the chart's diagnostics, off by default, print
+# nothing on the way.
 #
 # Usage: demo_smoke_test.sh path/to/graphlet-demo
 set -euo pipefail
@@ -36,6 +39,27 @@ within() {
     return 1
 }
 
+# Runs the program where no window can appear; it must exit with status 1 and
+# print exactly the sentence $1.
+expect_refusal() {
+    local expected=$1 status=0
+    shift
+    env "$@" "$binary" >"$work/refusal.log" 2>&1 || status=$?
+    ((status == 1)) || fail "with $* graphlet-demo exited with status $status, not 1: $(cat "$work/refusal.log")"
+    [[ $(cat "$work/refusal.log") == "$expected" ]] \
+        || fail "with $* graphlet-demo printed: $(cat "$work/refusal.log")"
+}
+
+expect_refusal "graphlet-demo needs a graphical display: set DISPLAY, or run it inside a desktop session." \
+    -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+# A display number that no server holds.
+dead=99
+while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do
+    dead=$((dead + 1))
+done
+expect_refusal "graphlet-demo needs a graphical display and cannot open the display \":$dead\": set DISPLAY to a \
+running one, or run it inside a desktop session." -u WAYLAND_DISPLAY DISPLAY=":$dead" QT_QPA_PLATFORM=
+
 # The server picks a free display and writes its number to fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -46,7 +70,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 mkdir -p "$work/home/Documents" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_SCALE_FACTOR
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY QT_SCALE_FACTOR QT_LOGGING_RULES QT_MESSAGE_PATTERN
 
 "$binary" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -98,4 +122,7 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 ((status == 0)) || fail "graphlet-demo exited with status $status after Ctrl+Q"
+if grep -q ' :: ' "$work/app.log"; then
+    fail "graphlet-demo printed the chart's diagnostics, which are off by default"
+fi
 echo "demo smoke test passed"

@@ -4,6 +4,8 @@
 #include "windowdriver.h"
 
 #include <QAbstractSlider>
+#include <QCheckBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -112,4 +114,79 @@ int drawsLogged()
     for (const QString &line : testcapture::logLines())
         draws += line.startsWith(QLatin1String("GR :: titleFont: ")) ? 1 : 0;
     return draws;
+}
+
+void restoreOpeningMargins(Graphlet *gr)
+{
+    gr->marginTop = 25;
+    gr->marginLeft = gr->marginBottom = gr->marginRight = 0;
+}
+
+namespace {
+
+QString locationName(int location, const QStringList &names)
+{
+    return location >= 1 && location <= names.size() ? names[location - 1] : QString();
+}
+
+} // namespace
+
+void expectControlsShowChart(const Window1 *window)
+{
+    const Graphlet *gr = window->GR();
+    const auto number = [](int value) { return QString::number(value); };
+    const auto sliderValue = [window](const char *name) {
+        return window->findChild<QAbstractSlider *>(QLatin1String(name))->value();
+    };
+    const std::pair<const char *, QString> captions[] = {
+        {"lblSeries", "Series Count: " + number(sliderValue("sldSeriesCount"))},
+        {"lblValues", "Value Count: " + number(sliderValue("sldValueCount"))},
+        {"lblLineChartNodeSize", "Line Chart :: nodeSize: " + number(gr->nodeSize)},
+        {"lblShadow", "shadowSize: " + number(gr->shadowSize)},
+        {"lblSeriesLabelLocation", "Series Label Loc: " + number(gr->labelSeriesLocation)},
+        {"lbllabelValueLocation",
+         "labelValueLocation: "
+             + locationName(gr->labelValueLocation, {"1 (Top)", "2 (Bottom)", "3 (Center Vertically)"})},
+        {"lblTitleTextSize", "titleTextSize: " + number(gr->titleTextSize)},
+        {"lblLabelTextSize", "labelTextSize: " + number(gr->labelTextSize)},
+        {"lblMarginTop", "marginTop: " + number(gr->marginTop)},
+        {"lblMarginLeft", "marginLeft: " + number(gr->marginLeft)},
+        {"lblMarginBottom", "marginBottom: " + number(gr->marginBottom)},
+        {"lblMarginRight", "marginRight: " + number(gr->marginRight)},
+        {"lblChartWidth", "chartWidth: " + number(gr->chartWidth)},
+        {"lblChartHeight", "chartHeight: " + number(gr->chartHeight)},
+        {"lblLegendNodeSize", "legendNodeSize: " + number(gr->legendNodeSize)},
+        {"lblLegendPadding", "legendPadding: " + number(gr->legendPadding)},
+        {"lblLegendLineSpacing", "legendLineSpacing: " + number(gr->legendLineSpacing)},
+        {"lblLegendTextSize", "legendTextSize: " + number(gr->legendTextSize)},
+        {"lblLegendLocation", "legendLocation: "
+                                  + locationName(gr->legendLocation,
+                                                 {"1: Right", "2: Left", "3: Bottom (TBD)", "4: Top (TBD)"})},
+        {"lblPalette", "Color Palette"},
+    };
+    for (const auto &[label, text] : captions)
+        EXPECT_EQ(window->findChild<QLabel *>(QLatin1String(label))->text(), text) << label;
+
+    const std::pair<const char *, int> ranges[] = {
+        {"sldNodeSize", gr->nodeSize},
+        {"sldShadow", gr->shadowSize},
+        {"scrSeriesValueLocation", gr->seriesValueLocation},
+        {"ScrSeriesLabelLocation", gr->labelSeriesLocation},
+        {"sldLabelValueLocation", gr->labelValueLocation},
+    };
+    for (const auto &[name, value] : ranges)
+        EXPECT_EQ(sliderValue(name), value) << name;
+
+    const std::pair<const char *, bool> boxes[] = {
+        {"chkRules", gr->rules == 2},
+        {"chkSeriesValues", gr->seriesValues},
+        {"chkLabelSeries", gr->labelSeries},
+        {"chkLabelShadow", gr->labelShadow},
+        {"chkLabelValues", gr->labelValues},
+        {"chkShowLegend", gr->legendShow},
+        {"chkLegendBorder", gr->legendBorder},
+        {"chkShowMargins", gr->showMargins},
+    };
+    for (const auto &[name, checked] : boxes)
+        EXPECT_EQ(window->findChild<QCheckBox *>(QLatin1String(name))->isChecked(), checked) << name;
 }

@@ -63,3 +63,10 @@ const ControlRow &tableRow(const char *name);
 // The draws the chart made with data since the log was last cleared: each
 // logs its title line.
 int drawsLogged();
+
+// Gives gr the margins the window opened with.
+void restoreOpeningMargins(Graphlet *gr);
+
+// Checks that every caption of window shows the chart's value and every
+// control that sets a chart property shows the chart's setting.
+void expectControlsShowChart(const Window1 *window);

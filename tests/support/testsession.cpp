@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -86,6 +87,8 @@ bool useFreshHome(const QTemporaryDir &home)
 
 void installCaptures()
 {
+    // The tests read the chart's debug lines, which are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("graphlet.debug=true"));
     defaultHandler = qInstallMessageHandler(captureMessage);
     platform::setMessageBox([](QWidget *, const QString &text) {
         const QMutexLocker lock(&captureMutex);

@@ -22,9 +22,9 @@ void useOffscreenPlatform();
 // home.
 bool useFreshHome(const QTemporaryDir &home);
 
-// Routes the "graphlet" log category and the message boxes into testcapture
-// and makes the drag and the print dialog do nothing. Needs the application
-// object.
+// Turns the "graphlet" log category's debug lines on and routes the category
+// and the message boxes into testcapture, and makes the drag and the print
+// dialog do nothing. Needs the application object.
 void installCaptures();
 
 // Runs body(argc, argv) inside an application object of the given class, on
