@@ -147,7 +147,9 @@ void PainterGraphics::DrawString(const QString &text, int x, int y, int wrapWidt
         if (baseline - font.ascent() >= height_)
             return false;
         if (baseline + font.descent() > 0 && !line.isEmpty() && (x >= 0 || x + font.advance(line) > 0)) {
-            if (const QStaticText *laid = font.laidOut(line))
+            if (FontMeasures::beyondFixedPoint(font.advance(line)))
+                drawInPieces(line, x, baseline, font);
+            else if (const QStaticText *laid = font.laidOut(line))
                 painter_.drawStaticText(QPointF(x, double(baseline) - font.exactAscent()), *laid);
             else
                 painter_.drawText(QPointF(x, double(baseline)), line);
@@ -330,6 +332,23 @@ void PainterGraphics::forEachLine(const QString &text, int wrapWidth, FontMeasur
         start = i + 1;
     }
     wrapped(start, size - start);
+}
+
+void PainterGraphics::drawInPieces(const QString &line, int x, qint64 baseline, FontMeasures &font)
+{
+    // Qt would place the glyphs of the whole line at fixed-point positions
+    // that wrap round; each piece stays within range, and the pieces past
+    // either edge of the device are not drawn at all.
+    double left = x;
+    for (const TextPiece &piece : font.fixedPointPieces(line)) {
+        if (left >= width_)
+            return;
+        const QString part = line.mid(piece.start, piece.length);
+        const double width = font.advance(part);
+        if (left + width > 0)
+            painter_.drawText(QPointF(left, double(baseline)), part);
+        left += width;
+    }
 }
 
 bool PainterGraphics::fillRepeated(QList<int> key, const QRect &bounds,

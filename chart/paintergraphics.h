@@ -71,6 +71,8 @@ private:
     // wider. Stops when visit says so.
     template <typename Visit>
     void forEachLine(const QString &text, int wrapWidth, FontMeasures &font, Visit &&visit) const;
+    // Draws a line too wide for Qt's fixed-point text positions.
+    void drawInPieces(const QString &line, int x, qint64 baseline, FontMeasures &font);
 
     // Fills a shape that key names, inside bounds, from the shape cache;
     // false when it is to be filled directly. fill draws it moved by the

@@ -19,6 +19,18 @@ constexpr qsizetype kMaxLaidOut = 1024;
 constexpr qsizetype kMaxWrapped = 256;
 constexpr std::size_t kMaxFonts = 16;
 
+// Qt adds advances in 26.6 fixed point, so a line wider than this many pixels
+// comes back negative or wrapped round.
+constexpr double kFixedPointReach = double(1 << 25);
+// How wide a piece of a long line may be, safely inside that reach, and how
+// far the sum of the pieces may stray from the width of the whole line:
+// kerning across the ends of the pieces moves it by a few pixels at most.
+constexpr double kPieceWidth = double(1 << 23);
+constexpr double kPieceSlack = double(1 << 20);
+// No glyph of the font or its fallbacks advances further than this many
+// times the text size.
+constexpr double kWidestCharacterInEms = 4;
+
 } // namespace
 
 FontMeasures::FontMeasures(TextCache &cache, const QFont &font, const QPaintDevice *device)
@@ -27,6 +39,7 @@ FontMeasures::FontMeasures(TextCache &cache, const QFont &font, const QPaintDevi
     const QFontMetrics whole = device ? QFontMetrics(font, device) : QFontMetrics(font);
     ascent_ = whole.ascent();
     descent_ = whole.descent();
+    widestCharacter_ = std::max(metrics_.maxWidth(), kWidestCharacterInEms * std::max(1, font.pixelSize()));
 }
 
 double FontMeasures::advance(const QString &line)
@@ -36,7 +49,47 @@ double FontMeasures::advance(const QString &line)
         return *found;
     boundedcache::makeRoom(widths_, kMaxWidths);
     cache_.countShaping();
-    return *widths_.insert(line, metrics_.horizontalAdvance(line));
+    return *widths_.insert(line, measure(line));
+}
+
+bool FontMeasures::beyondFixedPoint(double width)
+{
+    return width >= kFixedPointReach - kPieceSlack;
+}
+
+QList<TextPiece> FontMeasures::fixedPointPieces(const QString &line) const
+{
+    const qsizetype most = std::max<qsizetype>(2, qsizetype(kPieceWidth / widestCharacter_));
+    QList<TextPiece> pieces;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        qsizetype end = std::min(line.size(), start + most);
+        if (end < line.size()) {
+            // A piece ends after a space where one is near, so that no word
+            // is shaped in two; and never inside a surrogate pair or before
+            // a mark, which shape with the character before them.
+            const qsizetype space = line.lastIndexOf(QLatin1Char(' '), end - 1);
+            if (space >= start + most * 3 / 4)
+                end = space + 1;
+            while (end > start + 1 && (line.at(end).isLowSurrogate() || line.at(end).isMark()))
+                --end;
+        }
+        pieces.append(TextPiece{start, end - start});
+        start = end;
+    }
+    return pieces;
+}
+
+double FontMeasures::measure(const QString &line) const
+{
+    if (double(line.size()) * widestCharacter_ < kFixedPointReach)
+        return metrics_.horizontalAdvance(line);
+    double sum = 0;
+    for (const TextPiece &piece : fixedPointPieces(line))
+        sum += metrics_.horizontalAdvance(line.mid(piece.start, piece.length));
+    // A line the pieces show to be well within reach is measured whole, so
+    // that its width is exactly Qt's.
+    return beyondFixedPoint(sum) ? sum : metrics_.horizontalAdvance(line);
 }
 
 bool FontMeasures::surelyFits(const QString &line, int wrapWidth) const

@@ -34,7 +34,14 @@ public:
     // baseline.
     double exactAscent() const { return metrics_.ascent(); }
 
+    // The width of line. Qt adds advances in fixed point, which holds some
+    // 33 million pixels: a line wider than that measures in pieces instead.
     double advance(const QString &line);
+    // True for a width that only pieces could measure: a line that wide is
+    // drawn piece by piece too, each piece where the pieces before it end.
+    static bool beyondFixedPoint(double width);
+    // The pieces a line that wide is measured and drawn in.
+    QList<TextPiece> fixedPointPieces(const QString &line) const;
     // True when line is surely no wider than wrapWidth, decided without
     // shaping it.
     bool surelyFits(const QString &line, int wrapWidth) const;
@@ -55,11 +62,15 @@ private:
     };
     friend size_t qHash(const WrapKey &key, size_t seed) { return qHashMulti(seed, key.text, key.width); }
 
+    double measure(const QString &line) const;
+
     TextCache &cache_;
     QFont font_;
     QFontMetricsF metrics_;
     int ascent_;
     int descent_;
+    // The most any one character can add to a line's width.
+    double widestCharacter_;
     QHash<QString, double> widths_;
     QHash<QString, QStaticText> laidOut_;
     QHash<WrapKey, QList<TextPiece>> wrapped_;

@@ -266,4 +266,40 @@ TEST(BadInputTinyControl, EveryCaseDrawsOnTinyControls)
     }
 }
 
+// Lines wider than Qt's fixed-point text positions hold (about 17,000 'W'
+// at text size 2000) once measured negative, so they were taken to fit and
+// drawn unwrapped at every line-chart node. Measured as they are, they wrap,
+// or lie wholly off the surface and are skipped, in every place text goes.
+TEST(BadInputWideText, LinesBeyondQtsFixedPointDrawWithinTheLimit)
+{
+    const QString wide(30000, QLatin1Char('W'));
+    auto chart = makeOpenChart();
+    loadSales(*chart);
+    chart->clearValues();
+    for (int i = 0; i < 26; ++i)
+        chart->addSeries(QString(QChar('A' + i)), counting(26));
+    chart->labelTextSize = chart->titleTextSize = chart->legendTextSize = 2000;
+    chart->title = wide;
+    for (int i = 1; i < chart->captions.size(); ++i)
+        chart->captions[i] = wide;
+    chart->addLegend(QStringLiteral("Q1,") + wide);
+    LogCapture log;
+    for (const int type : kChartTypes) {
+        SCOPED_TRACE(testing::Message() << "chart type " << type);
+        chart->chartType = type;
+        QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            PainterGraphics g(&picture);
+            chart->drawToGraphics(g);
+        }
+        EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto a picture";
+        timer.restart();
+        chart->redraw();
+        EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto the own surface";
+    }
+}
+
 } // namespace
