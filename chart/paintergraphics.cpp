@@ -58,8 +58,10 @@ PainterGraphics::PainterGraphics(QPaintDevice *device, GraphicsState *sharedStat
         ratio_ = ratio;
     }
     // A patch lands on whole device pixels only at a whole ratio, and blends
-    // as a fill does only onto 32-bit images.
-    if (drawing_ && device_->devType() == QInternal::Image && ratio_ == std::floor(ratio_)) {
+    // as a fill does only onto 32-bit images; a kept text layout too gives a
+    // direct draw's pixels only on images at a whole ratio.
+    layoutsDrawAlike_ = drawing_ && device_->devType() == QInternal::Image && ratio_ == std::floor(ratio_);
+    if (layoutsDrawAlike_) {
         const QImage::Format format = static_cast<const QImage *>(device_)->format();
         patchable_ = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
     }
@@ -149,7 +151,7 @@ void PainterGraphics::DrawString(const QString &text, int x, int y, int wrapWidt
         if (baseline + font.descent() > 0 && !line.isEmpty() && (x >= 0 || x + font.advance(line) > 0)) {
             if (FontMeasures::beyondFixedPoint(font.advance(line)))
                 drawInPieces(line, x, baseline, font);
-            else if (const QStaticText *laid = font.laidOut(line))
+            else if (const QStaticText *laid = layoutsDrawAlike_ ? font.laidOut(line) : nullptr)
                 painter_.drawStaticText(QPointF(x, double(baseline) - font.exactAscent()), *laid);
             else
                 painter_.drawText(QPointF(x, double(baseline)), line);

@@ -97,6 +97,9 @@ private:
     bool drawing_ = false;
     // Whether a patch blended onto the device gives the pixels of a fill.
     bool patchable_ = false;
+    // Whether a kept layout of a plain text gives the pixels of a direct
+    // draw.
+    bool layoutsDrawAlike_ = false;
 
     // Measures outlive the context, so the next draw finds its texts shaped.
     std::shared_ptr<TextCache> texts_;

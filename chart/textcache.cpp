@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
+#include <QRawFont>
 
 #include <algorithm>
 
@@ -40,6 +41,14 @@ FontMeasures::FontMeasures(TextCache &cache, const QFont &font, const QPaintDevi
     ascent_ = whole.ascent();
     descent_ = whole.descent();
     widestCharacter_ = std::max(metrics_.maxWidth(), kWidestCharacterInEms * std::max(1, font.pixelSize()));
+    // The raw font is the font's own, without its fallbacks. Controls, the
+    // soft hyphen and the C1 range are left out: layouts treat them
+    // differently from a direct draw.
+    const QRawFont own = QRawFont::fromFont(font);
+    for (char16_t c = 0x20; c < 0x100; ++c) {
+        if ((c < 0x7f || c >= 0xa0) && c != 0xad)
+            plainCharacters_[c] = own.supportsCharacter(QChar(c));
+    }
 }
 
 double FontMeasures::advance(const QString &line)
@@ -112,8 +121,16 @@ const QList<TextPiece> &FontMeasures::wrapped(const QString &line, int wrapWidth
     return *wrapped_.insert(std::move(key), textwrap::wrap(line, font_, device, wrapWidth));
 }
 
+bool FontMeasures::isPlain(const QString &line) const
+{
+    return std::all_of(line.cbegin(), line.cend(),
+                       [this](QChar c) { return c.unicode() < 0x100 && plainCharacters_[c.unicode()]; });
+}
+
 const QStaticText *FontMeasures::laidOut(const QString &line)
 {
+    if (!isPlain(line))
+        return nullptr;
     QStaticText *text = boundedcache::seenBefore(laidOut_, kMaxLaidOut, line);
     if (text && text->text().isEmpty()) {
         text->setText(line);

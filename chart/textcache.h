@@ -9,6 +9,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -48,8 +49,19 @@ public:
     // The lines of line wrapped at wrapWidth, the device giving the
     // resolution the measures were made for.
     const QList<TextPiece> &wrapped(const QString &line, int wrapWidth, const QPaintDevice *device);
-    // A text the draws repeat, laid out once; null for a text seen for the
-    // first time, which is cheaper drawn plainly.
+    // True for a line of plain text: printable Latin-1 characters that the
+    // font itself holds, so that no fallback font, control or separator
+    // takes part in laying it out.
+    bool isPlain(const QString &line) const;
+    // A plain line the draws repeat, laid out once; null for a line seen for
+    // the first time, which is cheaper drawn directly, and for every line
+    // that is not plain.
+    //
+    // Drawn at the top-left that exactAscent() gives, on an image at a whole
+    // pixel ratio, the layout gives exactly the pixels of a direct draw at
+    // the baseline. Anywhere else it may not: at a fractional ratio its
+    // glyphs are placed from a rounded top-left; a fallback font raises the
+    // top of its line; a line or paragraph separator breaks it.
     const QStaticText *laidOut(const QString &line);
 
 private:
@@ -71,6 +83,8 @@ private:
     int descent_;
     // The most any one character can add to a line's width.
     double widestCharacter_;
+    // The Latin-1 characters the font itself holds.
+    std::bitset<256> plainCharacters_;
     QHash<QString, double> widths_;
     QHash<QString, QStaticText> laidOut_;
     QHash<WrapKey, QList<TextPiece>> wrapped_;
