@@ -5,10 +5,15 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,6 +23,9 @@ namespace {
 constexpr qsizetype kMaxWidths = 2048;
 constexpr qsizetype kMaxLaidOut = 1024;
 constexpr qsizetype kMaxWrapped = 256;
+constexpr qsizetype kMaxGlyphLines = 32768;
+// Longer lines are drawn as they are, not glyph by glyph.
+constexpr qsizetype kMaxGlyphLineLength = 256;
 constexpr std::size_t kMaxFonts = 16;
 
 // Qt adds advances in 26.6 fixed point, so a line wider than this many pixels
@@ -35,7 +43,7 @@ constexpr double kWidestCharacterInEms = 4;
 } // namespace
 
 FontMeasures::FontMeasures(TextCache &cache, const QFont &font, const QPaintDevice *device)
-    : cache_(cache), font_(font), metrics_(device ? QFontMetricsF(font, device) : QFontMetricsF(font))
+    : cache_(cache), id_(++cache.lastId_), font_(font), metrics_(device ? QFontMetricsF(font, device) : QFontMetricsF(font))
 {
     const QFontMetrics whole = device ? QFontMetrics(font, device) : QFontMetrics(font);
     ascent_ = whole.ascent();
@@ -44,10 +52,10 @@ FontMeasures::FontMeasures(TextCache &cache, const QFont &font, const QPaintDevi
     // The raw font is the font's own, without its fallbacks. Controls, the
     // soft hyphen and the C1 range are left out: layouts treat them
     // differently from a direct draw.
-    const QRawFont own = QRawFont::fromFont(font);
+    own_ = QRawFont::fromFont(font);
     for (char16_t c = 0x20; c < 0x100; ++c) {
         if ((c < 0x7f || c >= 0xa0) && c != 0xad)
-            plainCharacters_[c] = own.supportsCharacter(QChar(c));
+            plainCharacters_[c] = own_.supportsCharacter(QChar(c));
     }
 }
 
@@ -139,6 +147,60 @@ const QStaticText *FontMeasures::laidOut(const QString &line)
         cache_.countShaping();
     }
     return text;
+}
+
+GlyphLine FontMeasures::glyphLine(const QString &line, const QPaintDevice *device)
+{
+    const auto found = glyphLines_.constFind(line);
+    if (found != glyphLines_.constEnd())
+        return *found;
+    boundedcache::makeRoom(glyphLines_, kMaxGlyphLines);
+    GlyphLine &glyphs = *glyphLines_.insert(line, GlyphLine());
+    if (!isPlain(line) || line.size() > kMaxGlyphLineLength)
+        return {};
+    cache_.countShaping();
+    // The layout shapes a line as a direct draw of it does; a plain line is
+    // one run of the font's own glyphs.
+    QTextLayout layout(line, font_, device);
+    layout.beginLayout();
+    const QTextLine first = layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.first().rawFont() != own_)
+        return {};
+    const QList<quint32> indexes = runs.first().glyphIndexes();
+    const QList<QPointF> positions = runs.first().positions();
+    glyphs.glyphs.reserve(indexes.size());
+    int reached = std::numeric_limits<int>::min();
+    glyphs.apart = true;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        GlyphLine::Glyph glyph;
+        glyph.index = indexes.at(i);
+        glyph.position = positions.at(i) - QPointF(0, first.ascent());
+        const qint64 x64 = qRound64(glyph.position.x() * 64);
+        const qint64 y64 = qRound64(glyph.position.y() * 64);
+        glyph.whole = QPoint(int(x64 >> 6), int(y64 >> 6));
+        glyph.phaseX = int(x64 & 63);
+        glyph.phaseY = int(y64 & 63);
+        glyph.box = glyphBox(glyph.index, glyph.position);
+        glyphs.apart = glyphs.apart && glyph.box.left() >= reached;
+        reached = std::max(reached, glyph.box.right() + 1);
+        glyphs.glyphs.append(glyph);
+    }
+    glyphs.font = own_;
+    return glyphs;
+}
+
+QRect FontMeasures::glyphBox(quint32 glyph, const QPointF &position)
+{
+    auto found = glyphBounds_.constFind(glyph);
+    if (found == glyphBounds_.constEnd())
+        found = glyphBounds_.insert(glyph, own_.pathForGlyph(glyph).controlPointRect());
+    // The pixel to spare covers the rounding of the outline's coordinates.
+    const QRectF bounds = found->translated(position).adjusted(-1, -1, 1, 1);
+    const int left = int(std::floor(bounds.left()));
+    const int top = int(std::floor(bounds.top()));
+    return QRect(QPoint(left, top), QPoint(int(std::ceil(bounds.right())) - 1, int(std::ceil(bounds.bottom())) - 1));
 }
 
 std::shared_ptr<TextCache> TextCache::forThisThread()

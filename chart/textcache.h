@@ -1,11 +1,14 @@
 #pragma once
 
+#include "glyphpatches.h"
 #include "textwrap.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
+#include <QRect>
 #include <QStaticText>
 #include <QString>
 
@@ -15,6 +18,30 @@
 
 class QPaintDevice;
 class TextCache;
+
+// The glyphs of a plain line, placed as a direct draw of the line places
+// them.
+struct GlyphLine
+{
+    struct Glyph
+    {
+        quint32 index = 0;
+        // From the line's start on its baseline: Qt places glyphs at whole
+        // 1/64 pixels. Split into the whole pixel and the phase within it.
+        QPoint whole;
+        int phaseX = 0;
+        int phaseY = 0;
+        QPointF position;
+        // Whole pixels around the glyph's outline and its control points,
+        // from the line's start, with a pixel to spare on each side.
+        QRect box;
+    };
+    QRawFont font;
+    QList<Glyph> glyphs;
+    // Whether the glyphs' boxes lie apart, left to right: each pixel then
+    // belongs to one glyph alone, and the glyphs may be drawn one by one.
+    bool apart = false;
+};
 
 // What a font at one pixel size measures and lays out on devices of one
 // resolution and pixel ratio, remembered text by text.
@@ -63,6 +90,11 @@ public:
     // glyphs are placed from a rounded top-left; a fallback font raises the
     // top of its line; a line or paragraph separator breaks it.
     const QStaticText *laidOut(const QString &line);
+    // The glyphs of a plain line, the device giving the resolution the
+    // measures were made for; none (an invalid font) for any other line.
+    GlyphLine glyphLine(const QString &line, const QPaintDevice *device);
+    // Tells the measures of one font apart from all others the thread made.
+    int id() const { return id_; }
 
 private:
     struct WrapKey
@@ -76,15 +108,22 @@ private:
 
     double measure(const QString &line) const;
 
+    QRect glyphBox(quint32 glyph, const QPointF &position);
+
     TextCache &cache_;
+    int id_;
     QFont font_;
     QFontMetricsF metrics_;
     int ascent_;
     int descent_;
     // The most any one character can add to a line's width.
     double widestCharacter_;
-    // The Latin-1 characters the font itself holds.
+    // The font's own glyphs, without its fallbacks, and the Latin-1
+    // characters it holds.
+    QRawFont own_;
     std::bitset<256> plainCharacters_;
+    QHash<quint32, QRectF> glyphBounds_;
+    QHash<QString, GlyphLine> glyphLines_;
     QHash<QString, double> widths_;
     QHash<QString, QStaticText> laidOut_;
     QHash<WrapKey, QList<TextPiece>> wrapped_;
@@ -111,6 +150,8 @@ public:
     // How many times a text was shaped to be measured, wrapped or laid out.
     qint64 shapedTexts() const { return shaped_; }
 
+    GlyphPatches &glyphPatches() { return glyphPatches_; }
+
 private:
     friend class FontMeasures;
 
@@ -126,6 +167,8 @@ private:
     void countShaping() { ++shaped_; }
 
     std::vector<Entry> entries_;
+    GlyphPatches glyphPatches_;
+    int lastId_ = 0;
     qint64 shaped_ = 0;
     int defaultDpiX_ = 0;
     int defaultDpiY_ = 0;

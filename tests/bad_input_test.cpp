@@ -277,7 +277,7 @@ TEST(BadInputWideText, LinesBeyondQtsFixedPointDrawWithinTheLimit)
     loadSales(*chart);
     chart->clearValues();
     for (int i = 0; i < 26; ++i)
-        chart->addSeries(QString(QChar('A' + i)), counting(8));
+        chart->addSeries(QString(QChar('A' + i)), counting(26));
     chart->labelTextSize = chart->titleTextSize = chart->legendTextSize = 2000;
     chart->title = wide;
     for (int i = 1; i < chart->captions.size(); ++i)
