@@ -53,6 +53,8 @@ PainterGraphics::PainterGraphics(QPaintDevice *device, GraphicsState *sharedStat
     }
     if (patchable_)
         shapes_ = ShapeCache::forThisThread();
+    if (drawing_)
+        texts_->makeRoom();
 }
 
 PainterGraphics::~PainterGraphics()

@@ -19,8 +19,9 @@ namespace {
 
 // Bounds on what one font's measures keep, and on the fonts kept. A draw of
 // all different texts clears a table and starts it again rather than
-// growing it without end.
-constexpr qsizetype kMaxWidths = 2048;
+// growing it without end. Widths take little room, so the labels of a chart
+// of 100,000 values are measured once, not again at every use.
+constexpr qsizetype kMaxWidths = 32768;
 constexpr qsizetype kMaxLaidOut = 1024;
 constexpr qsizetype kMaxWrapped = 256;
 constexpr qsizetype kMaxGlyphLines = 32768;
@@ -139,14 +140,29 @@ const QStaticText *FontMeasures::laidOut(const QString &line)
 {
     if (!isPlain(line))
         return nullptr;
-    QStaticText *text = boundedcache::seenBefore(laidOut_, kMaxLaidOut, line);
-    if (text && text->text().isEmpty()) {
+    const auto found = laidOut_.find(line);
+    if (found == laidOut_.end()) {
+        // A line seen for the first time is only marked. Once the table is
+        // full, further lines are drawn directly until the next draw starts
+        // it again: laid out, they would be of use once at most.
+        if (laidOut_.size() < kMaxLaidOut)
+            laidOut_.insert(line, QStaticText());
+        return nullptr;
+    }
+    QStaticText *text = &*found;
+    if (text->text().isEmpty()) {
         text->setText(line);
         text->setTextFormat(Qt::PlainText);
         text->prepare(QTransform(), font_);
         cache_.countShaping();
     }
     return text;
+}
+
+void FontMeasures::makeRoom()
+{
+    if (laidOut_.size() >= kMaxLaidOut)
+        laidOut_.clear();
 }
 
 GlyphLine FontMeasures::glyphLine(const QString &line, const QPaintDevice *device)
@@ -206,6 +222,12 @@ QRect FontMeasures::glyphBox(quint32 glyph, const QPointF &position)
 std::shared_ptr<TextCache> TextCache::forThisThread()
 {
     return perThread<TextCache>();
+}
+
+void TextCache::makeRoom()
+{
+    for (const Entry &entry : entries_)
+        entry.measures->makeRoom();
 }
 
 std::shared_ptr<FontMeasures> TextCache::measures(const QFont &font, const QPaintDevice *device)

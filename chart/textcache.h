@@ -90,6 +90,8 @@ public:
     // glyphs are placed from a rounded top-left; a fallback font raises the
     // top of its line; a line or paragraph separator breaks it.
     const QStaticText *laidOut(const QString &line);
+    // Starts the table of layouts again when it is full.
+    void makeRoom();
     // The glyphs of a plain line, the device giving the resolution the
     // measures were made for; none (an invalid font) for any other line.
     GlyphLine glyphLine(const QString &line, const QPaintDevice *device);
@@ -151,6 +153,10 @@ public:
     qint64 shapedTexts() const { return shaped_; }
 
     GlyphPatches &glyphPatches() { return glyphPatches_; }
+
+    // Called as a draw starts: starts the tables again that the draws before
+    // filled.
+    void makeRoom();
 
 private:
     friend class FontMeasures;
