@@ -16,6 +16,14 @@ QSize pixelsOf(const QRect &area, qreal ratio)
     return area.size() * ratio;
 }
 
+// Four bytes a pixel and no padding: what a patch takes, known before
+// anything is allocated for it.
+qint64 bytesOf(const QRect &area, qreal ratio)
+{
+    const QSize pixels = pixelsOf(area, ratio);
+    return qint64(pixels.width()) * pixels.height() * 4;
+}
+
 QList<GlyphPatch::Run> solidRuns(const QImage &image)
 {
     QList<GlyphPatch::Run> runs;
@@ -40,8 +48,7 @@ QList<GlyphPatch::Run> solidRuns(const QImage &image)
 
 bool GlyphPatches::fits(const QRect &area, qreal ratio)
 {
-    const QSize pixels = pixelsOf(area, ratio);
-    return !area.isEmpty() && qint64(pixels.width()) * pixels.height() * 4 <= kMaxPatchBytes;
+    return !area.isEmpty() && bytesOf(area, ratio) <= kMaxPatchBytes;
 }
 
 void GlyphPatches::makeRoom()
@@ -61,26 +68,17 @@ const GlyphPatch *GlyphPatches::patch(const GlyphKey &key, const QRect &area, co
     const auto found = table.patches.constFind(key);
     if (found != table.patches.constEnd())
         return &*found;
-    if (!fits(area, ratio) || table.patches.size() >= kMaxPatches)
+    if (!fits(area, ratio) || table.patches.size() >= kMaxPatches || table.bytes + bytesOf(area, ratio) > kMaxBytes)
         return nullptr;
-    const QSize pixels = pixelsOf(area, ratio);
-    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-    if (table.bytes + bytes > kMaxBytes)
+    QImage image(pixelsOf(area, ratio), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
         return nullptr;
-    QImage made(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (made.isNull())
-        return nullptr;
-    made.setDevicePixelRatio(ratio);
-    made.fill(Qt::transparent);
-    {
-        QPainter painter(&made);
-        painter.translate(-area.topLeft());
-        fill(painter);
-    }
-    table.bytes += bytes;
-    GlyphPatch &patch = *table.patches.insert(key, GlyphPatch());
-    patch.solid = solidRuns(made);
-    patch.image = std::move(made);
-    patch.offset = offset;
-    return &patch;
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    fill(painter);
+    painter.end();
+    table.bytes += bytesOf(area, ratio);
+    return &*table.patches.insert(key, GlyphPatch{image, offset, solidRuns(image)});
 }

@@ -38,6 +38,13 @@ struct GraphicsState
 //
 // The state is either the context's own or, for a surface that must keep its
 // settings from one use to the next, one the caller owns and passes in.
+//
+// Text is drawn as Qt's QPainter::drawText draws it, pixel for pixel, also
+// where kept measures, layouts and glyph patches save the work: a text Qt
+// fills from outlines (too large for its glyph cache) is drawn glyph by glyph
+// from patches once a context has drawn many such lines, and a long run of
+// them leaves out the glyphs that later ones cover completely. The run is
+// drawn when anything else is drawn or the context ends.
 class PainterGraphics final : public Graphics
 {
 public:

@@ -193,6 +193,29 @@ void longWordEverywhere(TestChart &c, int textSize)
     c.addLegend(QStringLiteral("Q1,Q2,") + kUnbreakableWord);
 }
 
+// Draws the chart as every chart type onto a picture and onto its own
+// surface, each draw within the limit.
+void expectEveryDrawWithinTheLimit(TestChart &chart)
+{
+    LogCapture log;
+    for (const int type : kChartTypes) {
+        SCOPED_TRACE(testing::Message() << "chart type " << type);
+        chart.chartType = type;
+        QImage picture(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            PainterGraphics g(&picture);
+            chart.drawToGraphics(g);
+        }
+        EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto a picture";
+        timer.restart();
+        chart.redraw();
+        EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto the own surface";
+    }
+}
+
 TEST(BadInputDrawTime, EveryDrawReturnsWithinTheLimit)
 {
     const std::vector<BadInput> cases = {
@@ -224,26 +247,11 @@ TEST(BadInputDrawTime, EveryDrawReturnsWithinTheLimit)
          }},
     };
     for (const BadInput &input : cases) {
+        SCOPED_TRACE(input.name);
         auto chart = makeOpenChart();
         loadSales(*chart);
         input.spoil(*chart);
-        LogCapture log;
-        for (const int type : kChartTypes) {
-            SCOPED_TRACE(testing::Message() << input.name << ", chart type " << type);
-            chart->chartType = type;
-            QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::white);
-            QElapsedTimer timer;
-            timer.start();
-            {
-                PainterGraphics g(&picture);
-                chart->drawToGraphics(g);
-            }
-            EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto a picture";
-            timer.restart();
-            chart->redraw();
-            EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto the own surface";
-        }
+        expectEveryDrawWithinTheLimit(*chart);
     }
 }
 
@@ -283,23 +291,7 @@ TEST(BadInputWideText, LinesBeyondQtsFixedPointDrawWithinTheLimit)
     for (int i = 1; i < chart->captions.size(); ++i)
         chart->captions[i] = wide;
     chart->addLegend(QStringLiteral("Q1,") + wide);
-    LogCapture log;
-    for (const int type : kChartTypes) {
-        SCOPED_TRACE(testing::Message() << "chart type " << type);
-        chart->chartType = type;
-        QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::white);
-        QElapsedTimer timer;
-        timer.start();
-        {
-            PainterGraphics g(&picture);
-            chart->drawToGraphics(g);
-        }
-        EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto a picture";
-        timer.restart();
-        chart->redraw();
-        EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto the own surface";
-    }
+    expectEveryDrawWithinTheLimit(*chart);
 }
 
 } // namespace
