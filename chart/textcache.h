@@ -131,9 +131,10 @@ private:
     QHash<WrapKey, QList<TextPiece>> wrapped_;
 };
 
-// The text measures and layouts of every drawing context on one thread, kept
-// from one draw to the next: a chart shows the same few texts draw after draw,
-// and shaping them is most of what drawing text costs.
+// The text measures, layouts and glyph patches of every drawing context on
+// one thread, kept from one draw to the next: a chart shows the same few
+// texts draw after draw, and shaping them, or filling large glyphs, is most
+// of what drawing text costs.
 //
 // Each thread has its own cache, since Qt's fonts belong to the thread that
 // uses them. It lives while a drawing context or a chart on the thread holds
