@@ -198,11 +198,14 @@ QString plainText(double value)
     // Inside this range the plain form reads best even where an exponent
     // would be shorter (12000000 rather than 1.2e+07). Its longest text, 21
     // whole digits or 17 significant digits behind 6 zeros, fits with room.
+    // Outside it the exponent form is asked for by name: the general form
+    // would pick the plain digits whenever they are no longer, as they are
+    // for 17 significant digits from 1e21 up to 1e22.
     char buffer[128];
     const double magnitude = std::fabs(value);
     const bool plain = magnitude >= 1e-7 && magnitude < 1e21;
-    const char *const end = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr
-                                  : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const auto format = plain ? std::chars_format::fixed : std::chars_format::scientific;
+    const char *const end = std::to_chars(buffer, buffer + sizeof buffer, value, format).ptr;
     return QString::fromLatin1(buffer, end - buffer);
 }
 

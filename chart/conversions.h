@@ -33,8 +33,9 @@ QList<double> numbers(const QString &text);
 
 // Plain number text: integers in plain decimal ("-12"), doubles in their
 // shortest round-trip form (5.4 gives "5.4", 25.0 gives "25"). Doubles from
-// 1e-7 up to 1e21 in magnitude are written without an exponent; beyond that
-// range the exponent form ("1e+21") keeps the text short. -0 gives "0";
+// 1e-7 up to 1e21 in magnitude are written without an exponent; every other
+// one in the exponent form ("1e+21", "1.2345678901234568e+21"), which keeps
+// the text short. -0 gives "0";
 // non-finite values give "inf", "-inf" or "nan".
 QString plainText(qint64 value);
 QString plainText(double value);

@@ -3,24 +3,15 @@
 #include "conversions.h"
 #include "shapeclipping.h"
 
-#include <QFont>
-#include <QFontInfo>
 #include <QImage>
 #include <QPaintDevice>
 #include <QRectF>
-#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-// Text sizes come straight from integer properties; outside this range a font
-// is useless or costly to build, so drawing and measuring use the nearest
-// size within it.
-constexpr int kMinTextSize = 1;
-constexpr int kMaxTextSize = 2000;
 
 // Qt's rasterizer works in fixed point. Geometry that stays within this
 // distance of the device is well inside its range and goes to QPainter as it
@@ -29,11 +20,6 @@ constexpr double kSafeReach = 1 << 14;
 // Antialiasing only looks at geometry inside a pixel, so clipping this far
 // outside the device leaves every device pixel as it would have been.
 constexpr double kClipMargin = 4;
-// Text placed further left than this would need millions of pixels of glyphs
-// to reach the device; it is skipped rather than handed to Qt's fixed-point
-// text positions.
-constexpr qint64 kFarLeftText = qint64(1) << 22;
-
 qint64 penSize(int pixels)
 {
     return std::max(pixels, 1);
@@ -58,16 +44,23 @@ PainterGraphics::PainterGraphics(QPaintDevice *device, GraphicsState *sharedStat
         ratio_ = ratio;
     }
     // A patch lands on whole device pixels only at a whole ratio, and blends
-    // as a fill does only onto 32-bit images.
-    if (drawing_ && device_->devType() == QInternal::Image && ratio_ == std::floor(ratio_)) {
+    // as a fill does only onto 32-bit images; a kept text layout too gives a
+    // direct draw's pixels only on images at a whole ratio.
+    layoutsDrawAlike_ = drawing_ && device_->devType() == QInternal::Image && ratio_ == std::floor(ratio_);
+    if (layoutsDrawAlike_) {
         const QImage::Format format = static_cast<const QImage *>(device_)->format();
         patchable_ = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
     }
     if (patchable_)
         shapes_ = ShapeCache::forThisThread();
+    if (drawing_)
+        texts_->makeRoom();
 }
 
-PainterGraphics::~PainterGraphics() = default;
+PainterGraphics::~PainterGraphics()
+{
+    flushTexts();
+}
 
 void PainterGraphics::ForeColor(const QColor &color)
 {
@@ -84,83 +77,11 @@ void PainterGraphics::PenHeight(int pixels)
     state_->penHeight = pixels;
 }
 
-void PainterGraphics::TextSize(int pixels)
-{
-    state_->textSize = pixels;
-}
-
-int PainterGraphics::TextSize() const
-{
-    return state_->textSize;
-}
-
-QString PainterGraphics::TextFont() const
-{
-    return QFontInfo(currentFont().font()).family();
-}
-
-int PainterGraphics::TextHeight() const
-{
-    return currentFont().lineHeight();
-}
-
-double PainterGraphics::StringWidth(const QString &text) const
-{
-    FontMeasures &font = currentFont();
-    double widest = 0;
-    forEachLine(text, 0, font, [&](const QString &line) {
-        widest = std::max(widest, font.advance(line));
-        return true;
-    });
-    return widest;
-}
-
-int PainterGraphics::StringHeight(const QString &text, int wrapWidth) const
-{
-    FontMeasures &font = currentFont();
-    qint64 lines = 0;
-    forEachLine(text, wrapWidth, font, [&lines](const QString &) {
-        ++lines;
-        return true;
-    });
-    return conv::saturate(lines * font.lineHeight());
-}
-
-// condense is not supported: the chart never asks for shortened text.
-void PainterGraphics::DrawString(const QString &text, int x, int y, int wrapWidth, bool)
-{
-    if (!drawing_ || text.isEmpty() || x >= width_ || x < -kFarLeftText)
-        return;
-    FontMeasures &font = currentFont();
-    // Every further line lies lower, so a first line below the device ends it.
-    if (qint64(y) - font.ascent() >= height_)
-        return;
-    // Every line holds at least one character, or is an empty one that a
-    // carriage return ends, so a text whose last possible line still lies
-    // above the device cannot reach it: it is not even wrapped.
-    if (qint64(y) + (text.size() + 1) * qint64(font.lineHeight()) + font.descent() <= 0)
-        return;
-    usePen(QPen(state_->foreColor));
-    useFont(font);
-    qint64 baseline = y;
-    forEachLine(text, wrapWidth, font, [&](const QString &line) {
-        if (baseline - font.ascent() >= height_)
-            return false;
-        if (baseline + font.descent() > 0 && !line.isEmpty() && (x >= 0 || x + font.advance(line) > 0)) {
-            if (const QStaticText *laid = font.laidOut(line))
-                painter_.drawStaticText(QPointF(x, double(baseline) - font.exactAscent()), *laid);
-            else
-                painter_.drawText(QPointF(x, double(baseline)), line);
-        }
-        baseline += font.lineHeight();
-        return true;
-    });
-}
-
 void PainterGraphics::DrawLine(int x1, int y1, int x2, int y2)
 {
     if (!drawing_)
         return;
+    flushTexts();
     const qint64 penX = penSize(state_->penWidth);
     const qint64 penY = penSize(state_->penHeight);
     if (x1 == x2 || y1 == y2) {
@@ -188,6 +109,7 @@ void PainterGraphics::DrawRect(int x, int y, int width, int height)
 {
     if (!drawing_ || width <= 0 || height <= 0)
         return;
+    flushTexts();
     const qint64 penX = penSize(state_->penWidth);
     const qint64 penY = penSize(state_->penHeight);
     if (2 * penX >= width || 2 * penY >= height) {
@@ -202,6 +124,7 @@ void PainterGraphics::DrawRect(int x, int y, int width, int height)
 
 void PainterGraphics::FillRect(int x, int y, int width, int height)
 {
+    flushTexts();
     if (drawing_)
         fillClipped(x, y, width, height);
 }
@@ -210,6 +133,7 @@ void PainterGraphics::FillOval(int x, int y, int width, int height)
 {
     if (!drawing_ || width <= 0 || height <= 0)
         return;
+    flushTexts();
     const QRectF box(x, y, width, height);
     const QRectF device(0, 0, width_, height_);
     if (!box.intersects(device))
@@ -234,6 +158,7 @@ void PainterGraphics::FillPolygon(const QList<int> &points)
 {
     if (!drawing_)
         return;
+    flushTexts();
     // Element 0 is unused; a trailing odd coordinate has no partner.
     const qsizetype vertices = (points.size() - 1) / 2;
     if (vertices < 3)
@@ -278,58 +203,6 @@ int PainterGraphics::Width() const
 int PainterGraphics::Height() const
 {
     return height_;
-}
-
-FontMeasures &PainterGraphics::currentFont() const
-{
-    const int size = std::clamp(state_->textSize, kMinTextSize, kMaxTextSize);
-    if (!font_ || font_->pixelSize() != size) {
-        QFont font;
-        font.setPixelSize(size);
-        font_ = texts_->measures(font, metricsDevice());
-    }
-    return *font_;
-}
-
-const QPaintDevice *PainterGraphics::metricsDevice() const
-{
-    return width_ > 0 ? device_ : nullptr;
-}
-
-template <typename Visit>
-void PainterGraphics::forEachLine(const QString &text, int wrapWidth, FontMeasures &font, Visit &&visit) const
-{
-    const auto wrapped = [&](qsizetype start, qsizetype length) {
-        QString line = length == text.size() ? text : text.mid(start, length);
-        // Qt would draw a line feed as nothing and glue the words around it;
-        // a space keeps them apart, as the break the writer had in mind does,
-        // and is where QTextLayout would wrap anyway.
-        if (line.contains(QLatin1Char('\n')))
-            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (wrapWidth <= 0 || line.isEmpty() || font.surelyFits(line, wrapWidth) || font.advance(line) <= wrapWidth)
-            return visit(line);
-        for (const TextPiece &piece : font.wrapped(line, wrapWidth, metricsDevice())) {
-            if (!visit(line.mid(piece.start, piece.length)))
-                return false;
-        }
-        return true;
-    };
-
-    // Only carriage returns end lines; a line feed is a character of its line,
-    // except after a carriage return, where the pair is one break.
-    const QChar *chars = text.constData();
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (chars[i] != QLatin1Char('\r'))
-            continue;
-        if (!wrapped(start, i - start))
-            return;
-        if (i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    wrapped(start, size - start);
 }
 
 bool PainterGraphics::fillRepeated(QList<int> key, const QRect &bounds,
@@ -410,12 +283,4 @@ void PainterGraphics::useShapeFill()
         brush_ = state_->foreColor;
     }
     useAntialiasing(true);
-}
-
-void PainterGraphics::useFont(const FontMeasures &font)
-{
-    if (painterFontSize_ == font.pixelSize())
-        return;
-    painter_.setFont(font.font());
-    painterFontSize_ = font.pixelSize();
 }

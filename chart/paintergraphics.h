@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics.h"
+#include "settledpixels.h"
 #include "shapecache.h"
 #include "textcache.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
 
@@ -36,6 +38,13 @@ struct GraphicsState
 //
 // The state is either the context's own or, for a surface that must keep its
 // settings from one use to the next, one the caller owns and passes in.
+//
+// Text is drawn as Qt's QPainter::drawText draws it, pixel for pixel, also
+// where kept measures, layouts and glyph patches save the work: a text Qt
+// fills from outlines (too large for its glyph cache) is drawn glyph by glyph
+// from patches once a context has drawn many such lines, and a long run of
+// them leaves out the glyphs that later ones cover completely. The run is
+// drawn when anything else is drawn or the context ends.
 class PainterGraphics final : public Graphics
 {
 public:
@@ -76,6 +85,39 @@ private:
     // wider. Stops when visit says so.
     template <typename Visit>
     void forEachLine(const QString &text, int wrapWidth, FontMeasures &font, Visit &&visit) const;
+    // Draws a line too wide for Qt's fixed-point text positions.
+    void drawInPieces(const QString &line, int x, qint64 baseline, FontMeasures &font);
+
+    // A line of text waiting to be drawn, in the colour and font it was
+    // asked for in.
+    struct PendingLine
+    {
+        QString text;
+        int x = 0;
+        qint64 baseline = 0;
+        QColor color;
+        std::shared_ptr<FontMeasures> font;
+        // Its glyphs, when it is to be drawn glyph by glyph, and which of
+        // them later lines hide.
+        GlyphLine glyphs;
+        std::vector<bool> hidden;
+    };
+    // True when lines in the font are drawn glyph by glyph, each glyph from a
+    // patch where one is kept: on devices patches blend exactly onto, for
+    // glyphs too large for Qt's glyph cache, which Qt fills as outlines.
+    bool drawsGlyphByGlyph(const FontMeasures &font) const;
+    // Draws the waiting lines; every other drawing call does this first.
+    void flushTexts();
+    // Marks the glyphs of waiting lines whose every pixel later lines cover
+    // completely.
+    void leaveOutHiddenGlyphs();
+    void drawLine(const PendingLine &line);
+    void drawGlyphs(const PendingLine &line);
+    // The whole pixel a glyph of the line is placed in.
+    static QPoint placeOf(const PendingLine &line, const GlyphLine::Glyph &glyph);
+    // The glyph's patch, made at its first use, or none where it is to be
+    // filled directly.
+    const GlyphPatch *glyphPatch(const PendingLine &line, const GlyphLine::Glyph &glyph);
 
     // Fills a shape that key names, inside bounds, from the shape cache;
     // false when it is to be filled directly. fill draws it moved by the
@@ -100,11 +142,21 @@ private:
     bool drawing_ = false;
     // Whether a patch blended onto the device gives the pixels of a fill.
     bool patchable_ = false;
+    // Whether a kept layout of a plain text gives the pixels of a direct
+    // draw.
+    bool layoutsDrawAlike_ = false;
 
     // Measures outlive the context, so the next draw finds its texts shaped.
     std::shared_ptr<TextCache> texts_;
     mutable std::shared_ptr<FontMeasures> font_;
     std::shared_ptr<ShapeCache> shapes_;
+
+    std::vector<PendingLine> pending_;
+    SettledPixels settled_;
+    // How many lines in fonts drawn glyph by glyph the context has seen, and
+    // whether it gathers lines rather than drawing them as they come.
+    int largeLines_ = 0;
+    bool gathering_ = false;
 
     // What is set on the painter, so that only changes reach it.
     std::optional<QPen> pen_;

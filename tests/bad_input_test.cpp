@@ -193,6 +193,29 @@ void longWordEverywhere(TestChart &c, int textSize)
     c.addLegend(QStringLiteral("Q1,Q2,") + kUnbreakableWord);
 }
 
+// Draws the chart as every chart type onto a picture and onto its own
+// surface, each draw within the limit.
+void expectEveryDrawWithinTheLimit(TestChart &chart)
+{
+    LogCapture log;
+    for (const int type : kChartTypes) {
+        SCOPED_TRACE(testing::Message() << "chart type " << type);
+        chart.chartType = type;
+        QImage picture(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            PainterGraphics g(&picture);
+            chart.drawToGraphics(g);
+        }
+        EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto a picture";
+        timer.restart();
+        chart.redraw();
+        EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto the own surface";
+    }
+}
+
 TEST(BadInputDrawTime, EveryDrawReturnsWithinTheLimit)
 {
     const std::vector<BadInput> cases = {
@@ -224,26 +247,11 @@ TEST(BadInputDrawTime, EveryDrawReturnsWithinTheLimit)
          }},
     };
     for (const BadInput &input : cases) {
+        SCOPED_TRACE(input.name);
         auto chart = makeOpenChart();
         loadSales(*chart);
         input.spoil(*chart);
-        LogCapture log;
-        for (const int type : kChartTypes) {
-            SCOPED_TRACE(testing::Message() << input.name << ", chart type " << type);
-            chart->chartType = type;
-            QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::white);
-            QElapsedTimer timer;
-            timer.start();
-            {
-                PainterGraphics g(&picture);
-                chart->drawToGraphics(g);
-            }
-            EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto a picture";
-            timer.restart();
-            chart->redraw();
-            EXPECT_LT(timer.elapsed(), kDrawLimitMs) << "onto the own surface";
-        }
+        expectEveryDrawWithinTheLimit(*chart);
     }
 }
 
@@ -264,6 +272,26 @@ TEST(BadInputTinyControl, EveryCaseDrawsOnTinyControls)
             drawEverywhere(*chart);
         }
     }
+}
+
+// Lines wider than Qt's fixed-point text positions hold (about 17,000 'W'
+// at text size 2000) once measured negative, so they were taken to fit and
+// drawn unwrapped at every line-chart node. Measured as they are, they wrap,
+// or lie wholly off the surface and are skipped, in every place text goes.
+TEST(BadInputWideText, LinesBeyondQtsFixedPointDrawWithinTheLimit)
+{
+    const QString wide(30000, QLatin1Char('W'));
+    auto chart = makeOpenChart();
+    loadSales(*chart);
+    chart->clearValues();
+    for (int i = 0; i < 26; ++i)
+        chart->addSeries(QString(QChar('A' + i)), counting(26));
+    chart->labelTextSize = chart->titleTextSize = chart->legendTextSize = 2000;
+    chart->title = wide;
+    for (int i = 1; i < chart->captions.size(); ++i)
+        chart->captions[i] = wide;
+    chart->addLegend(QStringLiteral("Q1,") + wide);
+    expectEveryDrawWithinTheLimit(*chart);
 }
 
 } // namespace

@@ -153,6 +153,11 @@ TEST(Conversions, PlainTextIsPlainDecimalOrShortestRoundTrip)
         {1e20, QStringLiteral("100000000000000000000")},
         {1e-7, QStringLiteral("0.0000001")},
         {1e21, QStringLiteral("1e+21")},
+        // Seventeen significant digits from 1e21 on are as long in either
+        // form; the rule still asks for the exponent.
+        {1.2345678901234567e21, QStringLiteral("1.2345678901234568e+21")},
+        {-1.0000000000000001e21, QStringLiteral("-1.0000000000000001e+21")},
+        {4.4444444444444443e21, QStringLiteral("4.4444444444444443e+21")},
         {1e-8, QStringLiteral("1e-08")},
         {DBL_MAX, QStringLiteral("1.7976931348623157e+308")},
         {-0.0, QStringLiteral("0")},

@@ -423,6 +423,42 @@ TEST(TextWrap, AHugeUnbreakableWordWrapsInLinearTime)
     EXPECT_EQ(lines.last(), (TextPiece{word.size() - 1, 1}));
 }
 
+// Qt adds text advances in fixed point, which holds some 33 million pixels:
+// about 17,000 'W' at text size 2000.
+TEST(PainterGraphicsText, LinesWiderThanQtsFixedPointMeasureAndWrapAsTheyAre)
+{
+    PainterGraphics g(nullptr);
+    g.TextSize(2000);
+    const double letter = g.StringWidth(QStringLiteral("W"));
+    ASSERT_GT(letter, 728) << "every letter takes a line of its own at the wrap width below";
+    for (const int letters : {16000, 17000, 30000, 70000}) {
+        SCOPED_TRACE(letters);
+        const QString line(letters, QLatin1Char('W'));
+        EXPECT_NEAR(g.StringWidth(line), letters * letter, letters * letter * 1e-6);
+        EXPECT_NEAR(g.StringWidth(QStringLiteral("Sales ") + line), g.StringWidth(QStringLiteral("Sales ")) + letters * letter,
+                    letters * letter * 1e-6);
+    }
+    const QString word(30000, QLatin1Char('W'));
+    EXPECT_EQ(g.StringHeight(word, 728), 30000 * g.TextHeight());
+
+    // Drawn unwrapped, the line shows its first letters where a short line
+    // of them would, and letters far along it where they lie, in no more
+    // time than the letters on the device take.
+    const auto draw = [](const QString &text, int x) {
+        QImage image = paper(300, 400);
+        QElapsedTimer timer;
+        timer.start();
+        withInk(image, 1, [&](Graphics &g) {
+            g.TextSize(2000);
+            g.DrawString(text, x, 380, 0, false);
+        });
+        EXPECT_LT(timer.elapsed(), 1000);
+        return image;
+    };
+    EXPECT_EQ(draw(word, 0), draw(QStringLiteral("WW"), 0));
+    EXPECT_FALSE(inked(draw(word, -2000000)).isEmpty());
+}
+
 TEST(PainterGraphicsText, DeviceWithoutPixelsDrawsNothingButMeasures)
 {
     QImage reference = paper(10, 10);
