@@ -1,6 +1,7 @@
 #include "paintergraphics.h"
 
 #include "conversions.h"
+#include "polygonfill.h"
 #include "shapeclipping.h"
 
 #include <QFont>
@@ -63,8 +64,11 @@ PainterGraphics::PainterGraphics(QPaintDevice *device, GraphicsState *sharedStat
         const QImage::Format format = static_cast<const QImage *>(device_)->format();
         patchable_ = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
     }
-    if (patchable_)
+    if (patchable_) {
         shapes_ = ShapeCache::forThisThread();
+        if (PolygonFill::supports(*static_cast<const QImage *>(device_)))
+            polygonFill_ = std::make_unique<PolygonFill>();
+    }
 }
 
 PainterGraphics::~PainterGraphics() = default;
@@ -256,6 +260,8 @@ void PainterGraphics::FillPolygon(const QList<int> &points)
         return;
     const auto reach = qint64(kSafeReach);
     if (left >= -reach && top >= -reach && right <= width_ + reach && bottom <= height_ + reach) {
+        if (fillExactly(shape))
+            return;
         QList<int> key(points.begin() + 1, points.begin() + 1 + 2 * vertices);
         key.prepend(2);
         const QRect bounds{QPoint(int(left), int(top)), QPoint(int(right), int(bottom))};
@@ -352,6 +358,20 @@ bool PainterGraphics::fillRepeated(QList<int> key, const QRect &bounds,
         return false;
     painter_.drawImage(area.topLeft(), *patch);
     return true;
+}
+
+bool PainterGraphics::fillExactly(const QPolygon &shape)
+{
+    if (!polygonFill_ || state_->foreColor.alpha() != 255)
+        return false;
+    const int ratio = int(ratio_);
+    QPolygon onDevice = shape;
+    if (ratio != 1) {
+        for (QPoint &p : onDevice)
+            p *= ratio;
+    }
+    return polygonFill_->fill(*static_cast<QImage *>(device_), onDevice.constData(), onDevice.size(),
+                              state_->foreColor.rgba());
 }
 
 void PainterGraphics::fillClipped(qint64 x, qint64 y, qint64 width, qint64 height)

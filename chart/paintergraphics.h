@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class PolygonFill;
 class QPaintDevice;
 
 // The settings a drawing context keeps between calls.
@@ -76,6 +77,9 @@ private:
     // false when it is to be filled directly. fill draws it moved by the
     // offset it is given.
     bool fillRepeated(QList<int> key, const QRect &bounds, const std::function<void(QPainter &, QPoint)> &fill);
+    // Fills a polygon on an image the way QPainter would, only faster; false
+    // when it is left to QPainter.
+    bool fillExactly(const QPolygon &shape);
     void fillClipped(qint64 x, qint64 y, qint64 width, qint64 height);
     // Fills a shape that reaches beyond Qt's range, clipped first.
     void fillFar(QPolygonF shape);
@@ -100,6 +104,7 @@ private:
     std::shared_ptr<TextCache> texts_;
     mutable std::shared_ptr<FontMeasures> font_;
     std::shared_ptr<ShapeCache> shapes_;
+    std::unique_ptr<PolygonFill> polygonFill_;
 
     // What is set on the painter, so that only changes reach it.
     std::optional<QPen> pen_;
