@@ -4,22 +4,18 @@
 #include <QPoint>
 #include <QRgb>
 
-#include <cstdint>
-#include <vector>
+#include "polygonraster.h"
 
 // Antialiased polygon fills onto 32-bit images, pixel for pixel as QPainter
-// fills them, in time that grows with the length of the outline.
+// fills them, in time that grows with the rows and the outline they cover.
 //
-// Qt's raster engine works out the coverage of a polygon's pixels from
-// "cells": for every pixel an edge passes through, how far it sweeps down
-// the pixel (cover) and how much of the pixel lies left of it (area), both in
-// 1/256 pixel, with the very same integer steps here. It keeps the cells of a
-// scanline in a list it searches for every new cell and redoes the whole
-// outline for every band of rows its small memory pool holds, so a slice
-// reaching a thousand pixels from a pie's centre costs it hundreds of
-// microseconds and a polygon winding round a circle many times, seconds.
-// Here the cells are collected as they come, sorted once by row and column,
-// and swept into the same coverage, which is blended with Qt's arithmetic.
+// Qt's raster engine keeps the cells of a scanline in a list it searches for
+// every new cell, and redoes the whole outline for every band of rows its
+// small memory pool holds: a slice reaching a thousand pixels from a pie's
+// centre costs it hundreds of microseconds, and a polygon winding round a
+// circle many times, seconds. Here the coverage comes row by row from
+// PolygonRaster, which computes it with Qt's own integer steps, and is
+// blended with Qt's arithmetic for an opaque solid fill.
 //
 // Only odd-even fills in an opaque colour onto premultiplied ARGB32 or RGB32
 // images go this way, the fills the chart makes. Before the first fill the
@@ -37,38 +33,41 @@ public:
     // QPainter to take them as they are; the caller then leaves them to it.
     bool fill(QImage &image, const QPoint *points, qsizetype count, QRgb opaqueColor);
 
-private:
-    struct Cell
+    // Whether points lie near enough to the image for fill() to take them.
+    static bool withinReach(const QPoint *points, qsizetype count);
+
+    // Blends a run of one coverage (1 to 255) of an opaque colour onto
+    // pixels, as Qt blends a solid fill.
+    static void blend(QRgb *pixels, int length, int coverage, QRgb opaqueColor)
     {
-        int x;
-        int y;
-        int cover;
-        qint64 area;
-    };
+        if (coverage == 255) {
+            for (int i = 0; i < length; ++i)
+                pixels[i] = opaqueColor;
+            return;
+        }
+        const QRgb share = byteMul(opaqueColor, uint(coverage));
+        const uint rest = 255 - uint(coverage);
+        for (int i = 0; i < length; ++i)
+            pixels[i] = share + byteMul(pixels[i], rest);
+    }
 
-    void startCell(int ex, int ey);
-    void setCell(int ex, int ey);
-    void recordCell();
-    void renderScanline(int ey, qint64 x1, int y1, qint64 x2, int y2);
-    void renderLine(qint64 toX, qint64 toY);
-    void sweep(QImage &image, QRgb color);
+    // Where the raster engine paints: the image's own pixels, also when a
+    // copy shares them, so that a fill never detaches them from under it.
+    static QRgb *scanLine(QImage &image, int y);
 
-    // The clipped bounds of the outline, in pixels.
-    int minX_ = 0;
-    int maxX_ = 0;
-    int minY_ = 0;
-    int maxY_ = 0;
+private:
+    // Qt's exact per-channel product of a premultiplied pixel and an 8-bit
+    // alpha, rounded as it rounds it.
+    static QRgb byteMul(QRgb x, uint a)
+    {
+        uint t = (x & 0xff00ff) * a;
+        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+        t &= 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * a;
+        x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+        x &= 0xff00ff00;
+        return x | t;
+    }
 
-    // The current point, in 1/256 pixel, and the cell it lies in.
-    qint64 x_ = 0;
-    qint64 y_ = 0;
-    int cellX_ = 0;
-    int cellY_ = 0;
-    int cover_ = 0;
-    qint64 area_ = 0;
-    bool invalid_ = true;
-
-    std::vector<Cell> cells_;
-    std::vector<Cell> sorted_;
-    std::vector<int> rowStarts_;
+    PolygonRaster raster_;
 };
