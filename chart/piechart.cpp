@@ -6,6 +6,7 @@
 #include "graphlet.h"
 
 #include "conversions.h"
+#include "pielabels.h"
 
 #include <QList>
 #include <QPoint>
@@ -143,6 +144,8 @@ void Graphlet::pieChart(Graphics &g)
     const qint64 stride = std::max<qint64>(1, qint64(std::min(std::floor(magnitudes / (kPi * k)), 0x1p62)));
     const qint64 maxSamples = 4 * std::min<qint64>(d, qint64(g.Width()) + g.Height()) + 8;
 
+    // Nothing in the walk changes the text size.
+    const int textHeight = g.TextHeight();
     // The slices go to the surface together, in their order, so that it
     // can leave out what later slices cover.
     QList<QList<int>> slices;
@@ -183,11 +186,16 @@ void Graphlet::pieChart(Graphics &g)
 
         const double a = pie.angle(v / 2 + cum);
         const double lx = pie.cx + std::sin(a) * d / 3;
-        const double ly = pie.cy + std::cos(a) * d / 3 + g.TextHeight() / 2.0;
+        const double ly = pie.cy + std::cos(a) * d / 3 + textHeight / 2.0;
         addValueLabel(v, conv::toPixel(lx), conv::toPixel(ly));
     }
     if (useColoredValues)
         g.FillPolygons(slices, colors);
 
+    // The list keeps every slice's label; the drawing makes only those that
+    // can show.
+    const QList<ValueLabel> labels = valueLabels;
+    valueLabels = pielabels::drawn(labels, g.TextSize(), labelShadow);
     drawValueLabels(g);
+    valueLabels = labels;
 }

@@ -82,6 +82,7 @@ bool PolygonRaster::prepare(const QPoint *points, std::size_t count, int width, 
 
 void PolygonRaster::restart()
 {
+    segmentsRow_ = minY_ - 1;
     nextEdge_ = 0;
     active_.clear();
     lastRow_ = minY_ - 1;
@@ -173,26 +174,33 @@ inline void PolygonRaster::segment(Edge &edge, int y, qint64 &x1, int &y1, qint6
     y2 = last ? edge.fy2 : int(kOnePixel) - entry;
 }
 
+const std::vector<PolygonRaster::Segment> &PolygonRaster::segmentsOf(int y)
+{
+    if (segmentsRow_ == y)
+        return segments_;
+    advance(y);
+    segments_.clear();
+    for (const std::size_t e : active_) {
+        Segment piece;
+        segment(edges_[e], y, piece.x1, piece.y1, piece.x2, piece.y2);
+        if (piece.y1 != piece.y2)
+            segments_.push_back(piece);
+    }
+    segmentsRow_ = y;
+    return segments_;
+}
+
 bool PolygonRaster::rowExtent(int y, int &first, int &last)
 {
-    advance(y);
-    qint64 lo = 0;
-    qint64 hi = 0;
-    bool any = false;
-    for (const std::size_t e : active_) {
-        qint64 x1, x2;
-        int y1, y2;
-        segment(edges_[e], y, x1, y1, x2, y2);
-        if (y1 == y2)
-            continue;
-        const qint64 a = std::min(x1, x2);
-        const qint64 b = std::max(x1, x2);
-        lo = any ? std::min(lo, a) : a;
-        hi = any ? std::max(hi, b) : b;
-        any = true;
-    }
-    if (!any)
+    const std::vector<Segment> &pieces = segmentsOf(y);
+    if (pieces.empty())
         return false;
+    qint64 lo = std::min(pieces.front().x1, pieces.front().x2);
+    qint64 hi = std::max(pieces.front().x1, pieces.front().x2);
+    for (const Segment &piece : pieces) {
+        lo = std::min({lo, piece.x1, piece.x2});
+        hi = std::max({hi, piece.x1, piece.x2});
+    }
     first = std::clamp(pixelOf(lo), minX_, maxX_ - 1);
     last = std::clamp(pixelOf(hi), minX_, maxX_ - 1);
     return true;
@@ -256,28 +264,37 @@ void walkSegment(qint64 x1, int y1, qint64 x2, int y2, Add &&add)
     add(ex2, (fx2 + onePixel - first) * (y2 - reached), y2 - reached);
 }
 
-void PolygonRaster::collectCells(int y)
+void PolygonRaster::collectCells(int y, int first, int last)
 {
-    advance(y);
-    // Cells left of the clip gather in the column just left of it; those
-    // right of it are dropped.
-    const auto column = [this](int x) { return x < minX_ ? minX_ - 1 : x; };
+    const std::vector<Segment> &pieces = segmentsOf(y);
+    // Cells left of the clip gather in the column just left of it, as do
+    // those left of the columns asked for; those right of either are
+    // dropped. Where they gather only their cover counts.
+    const int limit = last + 1;
+    const auto column = [first](int x) { return x < first ? first - 1 : x; };
 
     // A row that many edges cross has many cells: they are summed in a row
     // of columns, which comes out sorted, instead of being sorted.
-    if (active_.size() > kManyEdges) {
+    if (pieces.size() > kManyEdges) {
         Cell *row = rowCells_.data() - (minX_ - 1);
-        int lowest = maxX_;
-        int highest = minX_ - 1;
-        for (const std::size_t e : active_) {
-            qint64 x1, x2;
-            int y1, y2;
-            segment(edges_[e], y, x1, y1, x2, y2);
-            if (y1 == y2)
+        int lowest = limit;
+        int highest = first - 1;
+        for (const Segment &piece : pieces) {
+            const qint64 x1 = piece.x1;
+            const qint64 x2 = piece.x2;
+            const int y1 = piece.y1;
+            const int y2 = piece.y2;
+            if (pixelOf(std::min(x1, x2)) >= limit)
                 continue;
+            if (pixelOf(std::max(x1, x2)) < first) {
+                row[first - 1].cover += y2 - y1;
+                lowest = std::min(lowest, first - 1);
+                highest = std::max(highest, first - 1);
+                continue;
+            }
             walkSegment(x1, y1, x2, y2, [&](int x, qint64 area, qint64 cover) {
                 x = column(x);
-                if (x >= maxX_)
+                if (x >= limit)
                     return;
                 row[x].area += area;
                 row[x].cover += int(cover);
@@ -300,20 +317,31 @@ void PolygonRaster::collectCells(int y)
     // other are kept as one.
     std::size_t count = 0;
     Cell *cells = cells_.data();
-    for (const std::size_t e : active_) {
-        qint64 x1, x2;
-        int y1, y2;
-        segment(edges_[e], y, x1, y1, x2, y2);
-        if (y1 == y2)
+    for (const Segment &piece : pieces) {
+        const qint64 x1 = piece.x1;
+        const qint64 x2 = piece.x2;
+        const int y1 = piece.y1;
+        const int y2 = piece.y2;
+        const int low = pixelOf(std::min(x1, x2));
+        const int high = pixelOf(std::max(x1, x2));
+        if (low >= limit)
             continue;
-        const std::size_t pieces = std::size_t(std::abs(pixelOf(x2) - pixelOf(x1))) + 1;
+        if (count + 1 > cells_.size()) {
+            cells_.resize(std::max(2 * cells_.size(), count + 17));
+            cells = cells_.data();
+        }
+        if (high < first) {
+            cells[count++] = {first - 1, y2 - y1, 0};
+            continue;
+        }
+        const std::size_t pieces = std::size_t(high - low) + 1;
         if (count + pieces > cells_.size()) {
             cells_.resize(std::max(2 * cells_.size(), count + pieces + 16));
             cells = cells_.data();
         }
         walkSegment(x1, y1, x2, y2, [&](int x, qint64 area, qint64 cover) {
             x = column(x);
-            if (x >= maxX_)
+            if (x >= limit)
                 return;
             if (count > 0 && cells[count - 1].x == x) {
                 cells[count - 1].area += area;

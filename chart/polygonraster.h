@@ -2,7 +2,9 @@
 
 #include <QPoint>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The antialiased coverage of a polygon's pixels, row by row, computed with
@@ -44,9 +46,14 @@ public:
     bool rowExtent(int y, int &first, int &last);
 
     // Calls visit(x, length, coverage) for the runs of row y that have a
-    // coverage, 1 to 255, left to right.
+    // coverage, 1 to 255, left to right; only for the columns from first to
+    // last when given. Edges wholly left of them then count only for how
+    // far they sweep down, and those right of them not at all, so a narrow
+    // window costs little however far the row reaches.
     template <typename Visit>
     void coverRow(int y, Visit &&visit);
+    template <typename Visit>
+    void coverRow(int y, int first, int last, Visit &&visit);
 
 private:
     static constexpr int kPixelBits = 8;
@@ -85,6 +92,15 @@ private:
         qint64 beforeRemainder;
     };
 
+    // Where an edge enters and leaves a row.
+    struct Segment
+    {
+        qint64 x1;
+        qint64 x2;
+        int y1;
+        int y2;
+    };
+
     struct Cell
     {
         int x = 0;
@@ -111,8 +127,12 @@ private:
     // Where the edge enters and leaves row y, in 1/256 pixel, y measured
     // from the row's top.
     void segment(Edge &edge, int y, qint64 &x1, int &y1, qint64 &x2, int &y2) const;
-    // The cells of row y, sorted by column.
-    void collectCells(int y);
+    // The pieces of the edges that sweep down part of row y, worked out once
+    // per row.
+    const std::vector<Segment> &segmentsOf(int y);
+    // The cells of row y that count for the columns from first to last,
+    // sorted by column; those left of first gathered in the column before it.
+    void collectCells(int y, int first, int last);
 
     int minX_ = 0;
     int maxX_ = 0;
@@ -125,6 +145,8 @@ private:
     std::vector<std::size_t> active_;
     int lastRow_ = 0;
     int activeUntil_ = 0;
+    std::vector<Segment> segments_;
+    int segmentsRow_ = 0;
 
     // Room for the cells of a row, the first cellCount_ of them in use, and
     // a row of columns to sum many cells in, from the one left of the clip.
@@ -136,14 +158,20 @@ private:
 template <typename Visit>
 void PolygonRaster::coverRow(int y, Visit &&visit)
 {
-    collectCells(y);
+    coverRow(y, minX_, maxX_ - 1, std::forward<Visit>(visit));
+}
+
+template <typename Visit>
+void PolygonRaster::coverRow(int y, int first, int last, Visit &&visit)
+{
+    collectCells(y, first, last);
     const auto run = [&visit](int from, int length, qint64 area) {
         const int coverage = coverageOf(area);
         if (coverage != 0)
             visit(from, length, coverage);
     };
     qint64 cover = 0;
-    int x = minX_;
+    int x = first;
     const Cell *cell = cells_.data();
     const Cell *const end = cell + cellCount_;
     while (cell != end) {
@@ -158,10 +186,10 @@ void PolygonRaster::coverRow(int y, Visit &&visit)
             run(x, cx - x, cover * 2 * kOnePixel);
         cover += cellCover;
         const qint64 pixelArea = cover * 2 * kOnePixel - area;
-        if (pixelArea != 0 && cx >= minX_)
+        if (pixelArea != 0 && cx >= first)
             run(cx, 1, pixelArea);
         x = cx + 1;
     }
-    if (maxX_ > x && cover != 0)
-        run(x, maxX_ - x, cover * 2 * kOnePixel);
+    if (last >= x && cover != 0)
+        run(x, last + 1 - x, cover * 2 * kOnePixel);
 }

@@ -12,6 +12,8 @@ namespace {
 // holds no more rows than a blend can name.
 constexpr int kBandRows = 16;
 constexpr int kTileWidth = 16;
+// The most partial blends a pixel gathers, a power of two.
+constexpr int kMostBlends = 1024;
 
 } // namespace
 
@@ -132,21 +134,29 @@ void PolygonStack::fillBand(QImage &image, int top, int rows, const std::vector<
 {
     const int stride = span_ + 1;
     next_.resize(std::size_t(rows) * std::size_t(stride));
+    previous_.resize(std::size_t(rows) * std::size_t(stride));
     for (int row = 0; row < rows; ++row) {
         int *next = next_.data() + std::size_t(row) * std::size_t(stride);
-        for (int x = 0; x <= span_; ++x)
+        int *previous = previous_.data() + std::size_t(row) * std::size_t(stride);
+        for (int x = 0; x <= span_; ++x) {
             next[x] = x;
+            previous[x] = x;
+        }
     }
     const int tiles = (span_ + kTileWidth - 1) / kTileWidth;
     openInTile_.assign(std::size_t(tiles), kTileWidth * rows);
     openInTile_.back() = (span_ - (tiles - 1) * kTileWidth) * rows;
+    nextOpenTile_.resize(std::size_t(tiles) + 1);
+    for (int tile = 0; tile <= tiles; ++tile)
+        nextOpenTile_[std::size_t(tile)] = tile;
     gathered_.assign(std::size_t(rows) * std::size_t(span_), Gathered());
     blends_.assign(1, Blend{0, 0, 0});
     open_.clear();
 
     for (auto it = polygons.rbegin(); it != polygons.rend(); ++it) {
         const Polygon &polygon = polygons_[*it];
-        if (!reachesOpenPixels(polygon, top, rows))
+        int reachFirst, reachLast;
+        if (!reachesOpenPixels(polygon, top, rows, reachFirst, reachLast))
             continue;
         if (!raster_.prepare(points_.data() + polygon.first, polygon.count, image.width(), image.height()))
             continue;
@@ -155,10 +165,16 @@ void PolygonStack::fillBand(QImage &image, int top, int rows, const std::vector<
         for (int y = from; y < to; ++y) {
             const int row = y - top;
             int first, last;
-            if (!raster_.rowExtent(y, first, last) || nextOpen(row, first) > last)
+            if (nextOpen(row, reachFirst) > reachLast || !raster_.rowExtent(y, first, last))
                 continue;
+            // Only the columns from the first to the last pixel still open
+            // count.
+            first = nextOpen(row, first);
+            if (first > last)
+                continue;
+            last = previousOpen(row, last);
             QRgb *line = PolygonFill::scanLine(image, y);
-            raster_.coverRow(y, [&](int x, int length, int coverage) {
+            raster_.coverRow(y, first, last, [&](int x, int length, int coverage) {
                 if (coverage == 255) {
                     cover(line, row, x, x + length, polygon.color);
                     return;
@@ -184,6 +200,7 @@ void PolygonStack::fillBand(QImage &image, int top, int rows, const std::vector<
 void PolygonStack::cover(QRgb *line, int row, int from, int to, QRgb color)
 {
     int *next = next_.data() + std::size_t(row) * std::size_t(span_ + 1);
+    int *previous = previous_.data() + std::size_t(row) * std::size_t(span_ + 1);
     const Gathered *gathered = gathered_.data() + std::size_t(row) * std::size_t(span_);
     for (int x = nextOpen(row, from); x < to; x = nextOpen(row, x)) {
         // A stretch of pixels not settled yet, all settled at once: each
@@ -198,7 +215,8 @@ void PolygonStack::cover(QRgb *line, int row, int from, int to, QRgb color)
                 PolygonFill::blend(&value, 1, blends_[std::size_t(b)].coverage, blends_[std::size_t(b)].color);
             line[at + left_] = value;
             next[at] = end - left_;
-            --openInTile_[std::size_t(at / kTileWidth)];
+            previous[at + 1] = x - left_;
+            closeIn(at / kTileWidth);
         }
         x = end;
     }
@@ -226,10 +244,22 @@ void PolygonStack::gather(QRgb *line, int row, int x, QRgb color, int coverage)
     if (darkest == lightest) {
         line[x] = darkest;
         settle(row, x);
+        return;
+    }
+    // Blends that cover a pixel barely move it by a rounding step or none,
+    // and need not ever settle it. Only when a thousand polygons share an
+    // edge through it can so many reach one pixel: it then takes the last
+    // of them on what lay below, and earlier ones are left out.
+    if (count == kMostBlends) {
+        QRgb value = line[x];
+        for (int b = gathered.first; b > 0; b = blends_[std::size_t(b)].next)
+            PolygonFill::blend(&value, 1, blends_[std::size_t(b)].coverage, blends_[std::size_t(b)].color);
+        line[x] = value;
+        settle(row, x);
     }
 }
 
-bool PolygonStack::reachesOpenPixels(const Polygon &polygon, int top, int rows) const
+bool PolygonStack::reachesOpenPixels(const Polygon &polygon, int top, int rows, int &first, int &last)
 {
     // The part of the polygon within the band lies between the leftmost and
     // the rightmost point its edges have there; a pixel's margin covers the
@@ -263,13 +293,22 @@ bool PolygonStack::reachesOpenPixels(const Polygon &polygon, int top, int rows) 
     }
     if (!any)
         return false;
-    const int first = int(std::clamp(std::floor(low) - 1 - left_, 0.0, double(span_ - 1)));
-    const int last = int(std::clamp(std::ceil(high) + 1 - left_, 0.0, double(span_ - 1)));
-    for (int tile = first / kTileWidth; tile <= last / kTileWidth; ++tile) {
-        if (openInTile_[std::size_t(tile)] > 0)
-            return true;
+    first = int(std::clamp(std::floor(low) - 1 - left_, 0.0, double(span_ - 1)));
+    last = int(std::clamp(std::ceil(high) + 1 - left_, 0.0, double(span_ - 1)));
+    int tile = first / kTileWidth;
+    while (nextOpenTile_[std::size_t(tile)] != tile) {
+        nextOpenTile_[std::size_t(tile)] = nextOpenTile_[std::size_t(nextOpenTile_[std::size_t(tile)])];
+        tile = nextOpenTile_[std::size_t(tile)];
     }
-    return false;
+    first = left_ + std::max(first, tile * kTileWidth);
+    last += left_;
+    return first <= last;
+}
+
+void PolygonStack::closeIn(int tile)
+{
+    if (--openInTile_[std::size_t(tile)] == 0)
+        nextOpenTile_[std::size_t(tile)] = tile + 1;
 }
 
 int PolygonStack::nextOpen(int row, int x)
@@ -283,9 +322,24 @@ int PolygonStack::nextOpen(int row, int x)
     return left_ + at;
 }
 
+int PolygonStack::previousOpen(int row, int x)
+{
+    // Column c of previous_ stands for pixel c - 1, so that column 0 marks
+    // that there is none.
+    int *previous = previous_.data() + std::size_t(row) * std::size_t(span_ + 1);
+    int at = x - left_ + 1;
+    while (previous[at] != at) {
+        previous[at] = previous[previous[at]];
+        at = previous[at];
+    }
+    return left_ + at - 1;
+}
+
 void PolygonStack::settle(int row, int x)
 {
     const int at = x - left_;
-    next_[std::size_t(row) * std::size_t(span_ + 1) + std::size_t(at)] = at + 1;
-    --openInTile_[std::size_t(at / kTileWidth)];
+    const std::size_t line = std::size_t(row) * std::size_t(span_ + 1);
+    next_[line + std::size_t(at)] = at + 1;
+    previous_[line + std::size_t(at) + 1] = at;
+    closeIn(at / kTileWidth);
 }

@@ -30,6 +30,12 @@
 // earlier polygon reaches only settled pixels are not even rasterized. A pie
 // whose slices wind round it hundreds of times thus costs about what its
 // topmost turns cost, and its pixels are those of drawing every slice.
+//
+// One bound keeps the time within reach whatever the polygons: a pixel takes
+// at most 1,024 partial blends, the last, on what lay below. Blends that
+// barely cover a pixel move it by a rounding step or none and need never
+// settle it; so many of them reach one pixel only where a thousand polygons
+// share an edge through it, and they can only move it by a few steps.
 class PolygonStack
 {
 public:
@@ -76,16 +82,28 @@ private:
     };
 
     void fillBand(QImage &image, int top, int rows, const std::vector<std::uint32_t> &polygons);
-    // Whether the polygon can reach a pixel of the band not settled yet.
-    bool reachesOpenPixels(const Polygon &polygon, int top, int rows) const;
+    // Whether the polygon can reach a pixel of the band not settled yet, and
+    // the columns, first to last, within which it can.
+    bool reachesOpenPixels(const Polygon &polygon, int top, int rows, int &first, int &last);
+    // Whether the polygon may cover a pixel of the band not settled yet, in
+    // the columns first to last: false only when it surely covers none.
+    bool mayCoverOpenPixels(const Polygon &polygon, int top, int rows, int first, int last);
+    // Whether the polygon may give the pixel at (x, y) any coverage: an edge
+    // touches it, or it lies inside.
+    bool mayCover(const Polygon &polygon, int x, int y) const;
     // Covers the pixels from one column to another of line, row of the
     // band, fully: each that is not settled yet takes its final value.
     void cover(QRgb *line, int row, int from, int to, QRgb color);
     // Gathers a blend of a partial coverage for pixel x of line, and settles
     // it once the blends gathered give it one value whatever lies below.
     void gather(QRgb *line, int row, int x, QRgb color, int coverage);
+    // The first pixel not settled at or after x, and the last at or before
+    // it, in row of the band.
     int nextOpen(int row, int x);
+    int previousOpen(int row, int x);
     void settle(int row, int x);
+    // Counts a pixel of the tile settled.
+    void closeIn(int tile);
 
     std::vector<QPoint> points_;
     std::vector<Polygon> polygons_;
@@ -94,13 +112,17 @@ private:
 
     // The band being filled, across the columns from left_ that the
     // polygons span: per row, the next pixel not settled at or after each
-    // column (a union-find over the settled ones); per tile of the band the
-    // count of pixels not settled; what each pixel gathered; and the pixels,
-    // as offsets into the band, that gathered blends.
+    // column and the last at or before it (union-finds over the settled
+    // ones); per tile of the band the
+    // count of pixels not settled, and the next tile with any; what each
+    // pixel gathered; and the pixels, as offsets into the band, that
+    // gathered blends.
     int left_ = 0;
     int span_ = 0;
     std::vector<int> next_;
+    std::vector<int> previous_;
     std::vector<int> openInTile_;
+    std::vector<int> nextOpenTile_;
     std::vector<Gathered> gathered_;
     std::vector<Blend> blends_;
     std::vector<std::size_t> open_;
