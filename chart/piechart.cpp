@@ -161,10 +161,13 @@ void Graphlet::pieChart(Graphics &g)
             const QPoint end = pie.point(v + cum);
             g.DrawLine(pie.cx, pie.cy, end.x(), end.y());
         } else {
-            QList<int> vertices = {0, pie.cx, pie.cy};
             const qint64 t0 = conv::toPixel(cum * scale);
             const qint64 t1 = conv::toPixel((cum + v) * scale);
             const qint64 sliceStride = std::max(stride, (t1 - t0) / maxSamples + 1);
+            const qint64 samples = t1 >= t0 ? (t1 - t0) / sliceStride + 2 : 0;
+            QList<int> vertices;
+            vertices.reserve(5 + 2 * samples);
+            vertices << 0 << pie.cx << pie.cy;
             QPoint previous(-1, -1);
             const auto sample = [&](qint64 t) {
                 const QPoint p = pie.point(double(t) / scale);

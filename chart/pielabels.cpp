@@ -22,7 +22,7 @@ constexpr qsizetype kRepeatsThatCanShow = 512;
 // otherwise they are brought down to less, leaving room for a busy machine.
 constexpr double kDrawLimit = 1000000;
 constexpr double kLabelBudget = 800000;
-constexpr double kThinnedBudget = 300000;
+constexpr double kThinnedBudget = 200000;
 
 // The cost model, in microseconds, measured on the machine the chart was
 // tuned on. Up to this size Qt draws glyphs from its cache; larger ones it
@@ -115,7 +115,8 @@ QList<ValueLabel> drawn(const QList<ValueLabel> &labels, int textSize, bool shad
         || records + drawingCost(shown, textSize, shadow) <= kLabelBudget)
         return shown;
     // The last few labels of each place, as many as fit, then the last one
-    // of squares twice as large each time.
+    // of squares twice as large each time. What a choice costs is judged by
+    // the labels' average, from the count of labels in each place.
     const auto keep = [&](int cell, int count) {
         QHash<std::pair<qint64, qint64>, int> taken;
         QList<ValueLabel> kept;
@@ -130,15 +131,24 @@ QList<ValueLabel> drawn(const QList<ValueLabel> &labels, int textSize, bool shad
         std::reverse(kept.begin(), kept.end());
         return kept;
     };
+    const double each = drawingCost(shown, textSize, shadow) / double(shown.size());
+    const qsizetype affordable = qsizetype(kThinnedBudget / std::max(each, 1.0));
+    QHash<std::pair<int, int>, qsizetype> places;
+    for (const ValueLabel &label : shown)
+        ++places[{label.PointX, label.PointY}];
     for (int count = 256; count > 1; count /= 2) {
-        QList<ValueLabel> kept = keep(1, count);
-        if (drawingCost(kept, textSize, shadow) <= kThinnedBudget)
-            return kept;
+        qsizetype kept = 0;
+        for (const qsizetype inPlace : std::as_const(places))
+            kept += std::min<qsizetype>(inPlace, count);
+        if (kept <= affordable)
+            return keep(1, count);
     }
     for (int cell = 1; cell < (1 << 30); cell *= 2) {
-        QList<ValueLabel> kept = keep(cell, 1);
-        if (drawingCost(kept, textSize, shadow) <= kThinnedBudget)
-            return kept;
+        QSet<std::pair<qint64, qint64>> squares;
+        for (auto place = places.cbegin(); place != places.cend(); ++place)
+            squares.insert({cellOf(place.key().first, cell), cellOf(place.key().second, cell)});
+        if (squares.size() <= affordable)
+            return keep(cell, 1);
     }
     return {};
 }

@@ -179,13 +179,15 @@ const std::vector<PolygonRaster::Segment> &PolygonRaster::segmentsOf(int y)
     if (segmentsRow_ == y)
         return segments_;
     advance(y);
-    segments_.clear();
+    segments_.resize(active_.size());
+    std::size_t count = 0;
     for (const std::size_t e : active_) {
-        Segment piece;
+        Segment &piece = segments_[count];
         segment(edges_[e], y, piece.x1, piece.y1, piece.x2, piece.y2);
         if (piece.y1 != piece.y2)
-            segments_.push_back(piece);
+            ++count;
     }
+    segments_.resize(count);
     segmentsRow_ = y;
     return segments_;
 }
@@ -312,34 +314,34 @@ void PolygonRaster::collectCells(int y, int first, int last)
         return;
     }
 
-    // Every piece of an edge within the row adds to one cell; room for all
-    // of them is made before they come. Pieces of one cell that follow each
-    // other are kept as one.
-    std::size_t count = 0;
+    // Every piece of an edge within the row adds to one cell for each pixel
+    // it passes through; room for all of them is made before they come.
+    std::size_t room = 0;
+    for (const Segment &piece : pieces)
+        room += std::size_t(std::abs(pixelOf(piece.x2) - pixelOf(piece.x1))) + 1;
+    if (cells_.size() < room)
+        cells_.resize(room + 16);
     Cell *cells = cells_.data();
+    std::size_t count = 0;
     for (const Segment &piece : pieces) {
-        const qint64 x1 = piece.x1;
-        const qint64 x2 = piece.x2;
-        const int y1 = piece.y1;
-        const int y2 = piece.y2;
-        const int low = pixelOf(std::min(x1, x2));
-        const int high = pixelOf(std::max(x1, x2));
-        if (low >= limit)
-            continue;
-        if (count + 1 > cells_.size()) {
-            cells_.resize(std::max(2 * cells_.size(), count + 17));
-            cells = cells_.data();
-        }
-        if (high < first) {
-            cells[count++] = {first - 1, y2 - y1, 0};
+        const int ex1 = pixelOf(piece.x1);
+        const int ex2 = pixelOf(piece.x2);
+        const int swept = piece.y2 - piece.y1;
+        // Most pieces lie within one pixel.
+        if (ex1 == ex2) {
+            if (ex1 < limit) {
+                const qint64 fx = piece.x1 + piece.x2 - (qint64(ex1) << (kPixelBits + 1));
+                cells[count++] = {column(ex1), swept, fx * swept};
+            }
             continue;
         }
-        const std::size_t pieces = std::size_t(high - low) + 1;
-        if (count + pieces > cells_.size()) {
-            cells_.resize(std::max(2 * cells_.size(), count + pieces + 16));
-            cells = cells_.data();
+        if (std::min(ex1, ex2) >= limit)
+            continue;
+        if (std::max(ex1, ex2) < first) {
+            cells[count++] = {first - 1, swept, 0};
+            continue;
         }
-        walkSegment(x1, y1, x2, y2, [&](int x, qint64 area, qint64 cover) {
+        walkSegment(piece.x1, piece.y1, piece.x2, piece.y2, [&](int x, qint64 area, qint64 cover) {
             x = column(x);
             if (x >= limit)
                 return;
