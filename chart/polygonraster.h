@@ -30,15 +30,11 @@ public:
     // by height image. False when it covers no row of the image.
     bool prepare(const QPoint *points, std::size_t count, int width, int height);
 
-    // The rows and columns the polygon can cover, within the image.
+    // The rows the polygon can cover, within the image. Rows may be asked
+    // for in any order, each as often as needed; one after another, top to
+    // bottom, they cost least.
     int top() const { return minY_; }
     int bottom() const { return maxY_; }
-    int left() const { return minX_; }
-    int right() const { return maxX_; }
-
-    // Rows are asked for top to bottom, each as often as needed; restart()
-    // allows going back up.
-    void restart();
 
     // The columns that row y of the polygon can cover: from the leftmost to
     // the rightmost pixel its edges pass through there, within the image.
@@ -121,6 +117,7 @@ private:
         return coverage == 256 ? 255 : coverage;
     }
 
+    void restart();
     void advance(int y);
     // Brings the edge's last crossing to the k-th.
     void cross(Edge &edge, int k) const;

@@ -335,9 +335,12 @@ void expectPieDrawsWithin(const LargePie &pie)
         chart->drawToGraphics(g);
     }
     EXPECT_LT(timer.elapsed(), pie.limitMs) << "onto a picture";
+    // On a screen of pixel ratio r the own surface has r * r times the
+    // pixels of the control.
+    const qreal ratio = chart->devicePixelRatioF();
     timer.restart();
     chart->redraw();
-    EXPECT_LT(timer.elapsed(), pie.limitMs) << "onto the own surface";
+    EXPECT_LT(timer.elapsed(), pie.limitMs * ratio * ratio) << "onto the own surface";
 }
 
 } // namespace
