@@ -1,10 +1,10 @@
 #pragma once
 
+#include "polygonraster.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
-
-#include "polygonraster.h"
 
 // Antialiased polygon fills onto 32-bit images, pixel for pixel as QPainter
 // fills them, in time that grows with the rows and the outline they cover.
