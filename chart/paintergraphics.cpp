@@ -284,7 +284,7 @@ void PainterGraphics::FillPolygons(const QList<QList<int>> &polygons, const QLis
         bool near = false;
         if (!polygonShape(polygons.at(i), shape, near))
             continue;
-        if (polygonFill_ && near && state_->foreColor.alpha() == 255) {
+        if (near && state_->foreColor.alpha() == 255) {
             const QPolygon points = onDevice(shape);
             if (PolygonFill::withinReach(points.constData(), points.size())) {
                 stack.add(points.constData(), points.size(), state_->foreColor.rgba());
