@@ -151,7 +151,6 @@ void PolygonStack::fillBand(QImage &image, int top, int rows, const std::vector<
         nextOpenTile_[std::size_t(tile)] = tile;
     gathered_.assign(std::size_t(rows) * std::size_t(span_), Gathered());
     blends_.assign(1, Blend{0, 0, 0});
-    open_.clear();
 
     for (auto it = polygons.rbegin(); it != polygons.rend(); ++it) {
         const Polygon &polygon = polygons_[*it];
@@ -186,14 +185,13 @@ void PolygonStack::fillBand(QImage &image, int top, int rows, const std::vector<
     }
 
     // What is still open gets its blends on what lies below, first to last.
-    for (const std::size_t at : open_) {
-        const int row = int(at / std::size_t(span_));
-        const int x = left_ + int(at % std::size_t(span_));
-        if (nextOpen(row, x) != x)
-            continue;
-        QRgb *pixel = PolygonFill::scanLine(image, top + row) + x;
-        for (int b = gathered_[at].first; b > 0; b = blends_[std::size_t(b)].next)
-            PolygonFill::blend(pixel, 1, blends_[std::size_t(b)].coverage, blends_[std::size_t(b)].color);
+    for (int row = 0; row < rows; ++row) {
+        QRgb *line = PolygonFill::scanLine(image, top + row);
+        const Gathered *gathered = gathered_.data() + std::size_t(row) * std::size_t(span_);
+        for (int x = nextOpen(row, left_); x < left_ + span_; x = nextOpen(row, x + 1)) {
+            for (int b = gathered[x - left_].first; b > 0; b = blends_[std::size_t(b)].next)
+                PolygonFill::blend(line + x, 1, blends_[std::size_t(b)].coverage, blends_[std::size_t(b)].color);
+        }
     }
 }
 
@@ -226,14 +224,13 @@ void PolygonStack::gather(QRgb *line, int row, int x, QRgb color, int coverage)
 {
     const std::size_t at = std::size_t(row) * std::size_t(span_) + std::size_t(x - left_);
     Gathered &gathered = gathered_[at];
-    if (gathered.first == 0)
-        open_.push_back(at);
     blends_.push_back({color, gathered.first, coverage});
     gathered.first = int(blends_.size() - 1);
     // Whether the pixel is settled is asked each time its count of blends
-    // doubles, so that asking costs no more than gathering.
+    // doubles, so that asking costs no more than gathering; a blend or two
+    // that cover it partly cannot settle it.
     const int count = ++gathered.count;
-    if ((count & (count - 1)) != 0)
+    if (count < 4 || (count & (count - 1)) != 0)
         return;
     QRgb darkest = 0;
     QRgb lightest = 0xffffffff;

@@ -114,9 +114,8 @@ private:
     // polygons span: per row, the next pixel not settled at or after each
     // column and the last at or before it (union-finds over the settled
     // ones); per tile of the band the
-    // count of pixels not settled, and the next tile with any; what each
-    // pixel gathered; and the pixels, as offsets into the band, that
-    // gathered blends.
+    // count of pixels not settled, and the next tile with any; and what each
+    // pixel gathered.
     int left_ = 0;
     int span_ = 0;
     std::vector<int> next_;
@@ -125,6 +124,5 @@ private:
     std::vector<int> nextOpenTile_;
     std::vector<Gathered> gathered_;
     std::vector<Blend> blends_;
-    std::vector<std::size_t> open_;
     PolygonRaster raster_;
 };
