@@ -53,6 +53,16 @@ public:
     // points[0] is not used; x1, y1, x2, y2, ... follow from points[1]. The
     // layout is the one the renderers build their vertex lists in.
     virtual void FillPolygon(const QList<int> &points) = 0;
+    // Fills each polygon in turn in the colour beside it, as ForeColor() and
+    // FillPolygon() one after the other would, the last colour staying set.
+    // A surface may leave out whatever later polygons of the list cover.
+    virtual void FillPolygons(const QList<QList<int>> &polygons, const QList<QColor> &colors)
+    {
+        for (qsizetype i = 0; i < polygons.size(); ++i) {
+            ForeColor(colors.at(i));
+            FillPolygon(polygons.at(i));
+        }
+    }
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;

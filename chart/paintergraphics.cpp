@@ -1,6 +1,8 @@
 #include "paintergraphics.h"
 
 #include "conversions.h"
+#include "polygonfill.h"
+#include "polygonstack.h"
 #include "shapeclipping.h"
 
 #include <QImage>
@@ -51,8 +53,11 @@ PainterGraphics::PainterGraphics(QPaintDevice *device, GraphicsState *sharedStat
         const QImage::Format format = static_cast<const QImage *>(device_)->format();
         patchable_ = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
     }
-    if (patchable_)
+    if (patchable_) {
         shapes_ = ShapeCache::forThisThread();
+        if (PolygonFill::supports(*static_cast<const QImage *>(device_)))
+            polygonFill_ = std::make_unique<PolygonFill>();
+    }
     if (drawing_)
         texts_->makeRoom();
 }
@@ -156,43 +161,68 @@ void PainterGraphics::FillOval(int x, int y, int width, int height)
 
 void PainterGraphics::FillPolygon(const QList<int> &points)
 {
-    if (!drawing_)
-        return;
     flushTexts();
-    // Element 0 is unused; a trailing odd coordinate has no partner.
-    const qsizetype vertices = (points.size() - 1) / 2;
-    if (vertices < 3)
-        return;
-    if (shapeclip::coversNothing(points, vertices))
-        return;
     QPolygon shape;
-    shape.reserve(vertices);
-    qint64 left = points[1], right = points[1], top = points[2], bottom = points[2];
-    for (qsizetype i = 0; i < vertices; ++i) {
-        const int x = points[1 + 2 * i];
-        const int y = points[2 + 2 * i];
-        shape.append(QPoint(x, y));
-        left = std::min<qint64>(left, x);
-        right = std::max<qint64>(right, x);
-        top = std::min<qint64>(top, y);
-        bottom = std::max<qint64>(bottom, y);
-    }
-    if (right < 0 || bottom < 0 || left >= width_ || top >= height_)
+    bool near = false;
+    if (!polygonShape(points, shape, near))
         return;
-    const auto reach = qint64(kSafeReach);
-    if (left >= -reach && top >= -reach && right <= width_ + reach && bottom <= height_ + reach) {
-        QList<int> key(points.begin() + 1, points.begin() + 1 + 2 * vertices);
-        key.prepend(2);
-        const QRect bounds{QPoint(int(left), int(top)), QPoint(int(right), int(bottom))};
-        if (fillRepeated(std::move(key), bounds,
-                         [&](QPainter &painter, QPoint offset) { painter.drawPolygon(shape.translated(offset)); }))
-            return;
-        useShapeFill();
-        // Qt's integer polygons take a much faster road than its float ones.
-        painter_.drawPolygon(shape);
+    if (!near) {
+        fillFar(QPolygonF(shape));
         return;
     }
-    fillFar(QPolygonF(shape));
+    // A polygon seen before is blended from its patch, even where the fast
+    // fill could take it: copying the patch costs less still.
+    QList<int> key(points.begin() + 1, points.begin() + 1 + 2 * shape.size());
+    key.prepend(2);
+    if (fillRepeated(std::move(key), shape.boundingRect(), [&](QPainter &painter, QPoint offset) {
+            const QPolygon onPatch = shape.translated(offset);
+            auto *patch = static_cast<QImage *>(painter.device());
+            if (polygonFill_ && PolygonFill::supports(*patch)) {
+                const QPolygon points = onDevice(onPatch);
+                if (polygonFill_->fill(*patch, points.constData(), points.size(), state_->foreColor.rgba()))
+                    return;
+            }
+            painter.drawPolygon(onPatch);
+        }))
+        return;
+    if (fillExactly(shape))
+        return;
+    useShapeFill();
+    // Qt's integer polygons take a much faster road than its float ones.
+    painter_.drawPolygon(shape);
+}
+
+void PainterGraphics::FillPolygons(const QList<QList<int>> &polygons, const QList<QColor> &colors)
+{
+    if (!polygonFill_ || !PolygonStack::pays(polygons, width_, height_)) {
+        Graphics::FillPolygons(polygons, colors);
+        return;
+    }
+    flushTexts();
+    // Polygons that the fast fill takes go onto one stack, which leaves out
+    // what later ones cover; any other is filled in its turn, after the
+    // stack below it.
+    PolygonStack stack;
+    auto *image = static_cast<QImage *>(device_);
+    for (qsizetype i = 0; i < polygons.size(); ++i) {
+        ForeColor(colors.at(i));
+        QPolygon shape;
+        bool near = false;
+        if (!polygonShape(polygons.at(i), shape, near))
+            continue;
+        if (near && state_->foreColor.alpha() == 255) {
+            const QPolygon points = onDevice(shape);
+            if (PolygonFill::withinReach(points.constData(), points.size())) {
+                stack.add(points.constData(), points.size(), state_->foreColor.rgba());
+                continue;
+            }
+        }
+        if (!stack.isEmpty())
+            stack.fill(*image);
+        FillPolygon(polygons.at(i));
+    }
+    if (!stack.isEmpty())
+        stack.fill(*image);
 }
 
 int PainterGraphics::Width() const
@@ -225,6 +255,55 @@ bool PainterGraphics::fillRepeated(QList<int> key, const QRect &bounds,
         return false;
     painter_.drawImage(area.topLeft(), *patch);
     return true;
+}
+
+bool PainterGraphics::polygonShape(const QList<int> &points, QPolygon &shape, bool &near) const
+{
+    if (!drawing_)
+        return false;
+    // Element 0 is unused; a trailing odd coordinate has no partner.
+    const qsizetype vertices = (points.size() - 1) / 2;
+    if (vertices < 3)
+        return false;
+    if (shapeclip::coversNothing(points, vertices))
+        return false;
+    shape.clear();
+    shape.reserve(vertices);
+    qint64 left = points[1], right = points[1], top = points[2], bottom = points[2];
+    for (qsizetype i = 0; i < vertices; ++i) {
+        const int x = points[1 + 2 * i];
+        const int y = points[2 + 2 * i];
+        shape.append(QPoint(x, y));
+        left = std::min<qint64>(left, x);
+        right = std::max<qint64>(right, x);
+        top = std::min<qint64>(top, y);
+        bottom = std::max<qint64>(bottom, y);
+    }
+    if (right < 0 || bottom < 0 || left >= width_ || top >= height_)
+        return false;
+    const auto reach = qint64(kSafeReach);
+    near = left >= -reach && top >= -reach && right <= width_ + reach && bottom <= height_ + reach;
+    return true;
+}
+
+QPolygon PainterGraphics::onDevice(const QPolygon &shape) const
+{
+    const int ratio = int(ratio_);
+    QPolygon points = shape;
+    if (ratio != 1) {
+        for (QPoint &p : points)
+            p *= ratio;
+    }
+    return points;
+}
+
+bool PainterGraphics::fillExactly(const QPolygon &shape)
+{
+    if (!polygonFill_ || state_->foreColor.alpha() != 255)
+        return false;
+    const QPolygon points = onDevice(shape);
+    return polygonFill_->fill(*static_cast<QImage *>(device_), points.constData(), points.size(),
+                              state_->foreColor.rgba());
 }
 
 void PainterGraphics::fillClipped(qint64 x, qint64 y, qint64 width, qint64 height)

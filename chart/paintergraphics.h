@@ -6,6 +6,7 @@
 #include "textcache.h"
 
 #include <QPainter>
+#include <QPolygon>
 #include <QPolygonF>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class PolygonFill;
 class QPaintDevice;
 
 // The settings a drawing context keeps between calls.
@@ -74,6 +76,7 @@ public:
     void FillRect(int x, int y, int width, int height) override;
     void FillOval(int x, int y, int width, int height) override;
     void FillPolygon(const QList<int> &points) override;
+    void FillPolygons(const QList<QList<int>> &polygons, const QList<QColor> &colors) override;
     int Width() const override;
     int Height() const override;
 
@@ -123,6 +126,15 @@ private:
     // false when it is to be filled directly. fill draws it moved by the
     // offset it is given.
     bool fillRepeated(QList<int> key, const QRect &bounds, const std::function<void(QPainter &, QPoint)> &fill);
+    // The vertices of a polygon in the drawing surface's point-list layout,
+    // and whether they stay near enough to the device for QPainter to take
+    // as they are; false when filling them shows nothing.
+    bool polygonShape(const QList<int> &points, QPolygon &shape, bool &near) const;
+    // Logical pixels to the device's own, at a whole pixel ratio.
+    QPolygon onDevice(const QPolygon &shape) const;
+    // Fills a polygon on an image the way QPainter would, only faster; false
+    // when it is left to QPainter.
+    bool fillExactly(const QPolygon &shape);
     void fillClipped(qint64 x, qint64 y, qint64 width, qint64 height);
     // Fills a shape that reaches beyond Qt's range, clipped first.
     void fillFar(QPolygonF shape);
@@ -150,6 +162,7 @@ private:
     std::shared_ptr<TextCache> texts_;
     mutable std::shared_ptr<FontMeasures> font_;
     std::shared_ptr<ShapeCache> shapes_;
+    std::unique_ptr<PolygonFill> polygonFill_;
 
     std::vector<PendingLine> pending_;
     SettledPixels settled_;

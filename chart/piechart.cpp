@@ -6,7 +6,7 @@
 #include "graphlet.h"
 
 #include "conversions.h"
-#include "pieoverdraw.h"
+#include "pielabels.h"
 
 #include <QList>
 #include <QPoint>
@@ -45,6 +45,19 @@ struct PieGeometry
     }
 };
 
+// Where each slice starts: the running sum of the values before it, made
+// whole after every addition. One element more than values, the last being
+// the pie's total.
+QList<int> sliceStarts(const QList<double> &values)
+{
+    QList<int> starts;
+    starts.reserve(values.size() + 1);
+    starts.append(0);
+    for (const double v : values)
+        starts.append(conv::toPixel(double(starts.last()) + v));
+    return starts;
+}
+
 } // namespace
 
 void Graphlet::pieChart(Graphics &g)
@@ -76,7 +89,7 @@ void Graphlet::pieChart(Graphics &g)
 
     const QList<double> values = conv::numbers(series.value(1));
     const int count = conv::saturate(values.size());
-    const QList<int> starts = pieoverdraw::sliceStarts(values);
+    const QList<int> starts = sliceStarts(values);
     const int total = starts.last();
     double vmax = 0;
     double magnitudes = 0;
@@ -131,19 +144,30 @@ void Graphlet::pieChart(Graphics &g)
     const qint64 stride = std::max<qint64>(1, qint64(std::min(std::floor(magnitudes / (kPi * k)), 0x1p62)));
     const qint64 maxSamples = 4 * std::min<qint64>(d, qint64(g.Width()) + g.Height()) + 8;
 
-    const QList<bool> shown = useColoredValues ? pieoverdraw::shownSlices(values, starts, total) : QList<bool>();
-    QList<int> vertices;
+    // Nothing in the walk changes the text size.
+    const int textHeight = g.TextHeight();
+    // The slices go to the surface together, in their order, so that it
+    // can leave out what later slices cover.
+    QList<QList<int>> slices;
+    QList<QColor> colors;
+    if (useColoredValues) {
+        slices.reserve(count);
+        colors.reserve(count);
+    }
     for (int i = 1; i <= count; ++i) {
         const double v = values.at(i - 1);
         const int cum = starts.at(i - 1);
         if (!useColoredValues) {
             const QPoint end = pie.point(v + cum);
             g.DrawLine(pie.cx, pie.cy, end.x(), end.y());
-        } else if (shown.at(i - 1)) {
-            vertices = {0, pie.cx, pie.cy};
+        } else {
             const qint64 t0 = conv::toPixel(cum * scale);
             const qint64 t1 = conv::toPixel((cum + v) * scale);
             const qint64 sliceStride = std::max(stride, (t1 - t0) / maxSamples + 1);
+            const qint64 samples = t1 >= t0 ? (t1 - t0) / sliceStride + 2 : 0;
+            QList<int> vertices;
+            vertices.reserve(5 + 2 * samples);
+            vertices << 0 << pie.cx << pie.cy;
             QPoint previous(-1, -1);
             const auto sample = [&](qint64 t) {
                 const QPoint p = pie.point(double(t) / scale);
@@ -159,15 +183,22 @@ void Graphlet::pieChart(Graphics &g)
 
             const QPoint end = i == count ? QPoint(pie.cx, conv::toPixel(pie.cy + d / 2.0)) : pie.point(cum + v);
             vertices << end.x() << end.y();
-            g.ForeColor(getPaletteColor(i));
-            g.FillPolygon(vertices);
+            slices.append(std::move(vertices));
+            colors.append(getPaletteColor(i));
         }
 
         const double a = pie.angle(v / 2 + cum);
         const double lx = pie.cx + std::sin(a) * d / 3;
-        const double ly = pie.cy + std::cos(a) * d / 3 + g.TextHeight() / 2.0;
+        const double ly = pie.cy + std::cos(a) * d / 3 + textHeight / 2.0;
         addValueLabel(v, conv::toPixel(lx), conv::toPixel(ly));
     }
+    if (useColoredValues)
+        g.FillPolygons(slices, colors);
 
+    // The list keeps every slice's label; the drawing makes only those that
+    // can show.
+    const QList<ValueLabel> labels = valueLabels;
+    valueLabels = pielabels::drawn(labels, g.TextSize(), labelShadow);
     drawValueLabels(g);
+    valueLabels = labels;
 }

@@ -16,6 +16,7 @@
 
 #include <climits>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -295,3 +296,111 @@ TEST(BadInputWideText, LinesBeyondQtsFixedPointDrawWithinTheLimit)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Large pies. Every draw of up to 100,000 values, or of a series text of up
+// to 1 MB, at text sizes up to 200 and on controls up to 2000 x 2000, comes
+// back within the draw limit, onto a picture and onto the own surface; a pie
+// of 26 values within a tenth of it.
+namespace {
+
+// Random numbers from low to high with the given decimals, of a fixed seed
+// so that every run draws the same.
+QString randomValues(int count, double low, double high, int decimals)
+{
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> value(low, high);
+    QStringList fields;
+    fields.reserve(count);
+    for (int i = 0; i < count; ++i)
+        fields.append(QString::number(value(random), 'f', decimals));
+    return fields.join(QLatin1Char(','));
+}
+
+// item joined by commas up to a text of 1 MB.
+QString megabyteOf(const QString &item)
+{
+    return repeated(item, (1 << 20) / int(item.size() + 1));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Unoptimised and instrumented, filling and shaping take many times longer
+// than the draw limit allows for; a draw that hangs still shows.
+constexpr qint64 kLargePieLimitMs = 40000;
+#else
+constexpr qint64 kLargePieLimitMs = kDrawLimitMs;
+#endif
+
+// Values from -100 to 100 adding up to 2: each slice winds round the disc
+// dozens of times.
+const QString kMixed26 = QStringLiteral("46,33,99,92,8,30,80,-73,11,30,-67,-83,-80,45,-13,-49,44,-76,-48,-19,23,"
+                                        "-15,-86,86,28,-44");
+
+struct LargePie
+{
+    const char *name;
+    QString values;
+    QSize control;
+    int textSize;
+    qint64 limitMs;
+};
+
+void expectPieDrawsWithin(const LargePie &pie)
+{
+    SCOPED_TRACE(pie.name);
+    auto chart = makeOpenChart(pie.control.width(), pie.control.height());
+    chart->clearValues();
+    chart->addSeries(QStringLiteral("S"), pie.values);
+    chart->chartType = ChartType::pie;
+    chart->labelTextSize = pie.textSize;
+    LogCapture log;
+    QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        PainterGraphics g(&picture);
+        chart->drawToGraphics(g);
+    }
+    EXPECT_LT(timer.elapsed(), pie.limitMs) << "onto a picture";
+    // On a screen of pixel ratio r the own surface has r * r times the
+    // pixels of the control.
+    const qreal ratio = chart->devicePixelRatioF();
+    timer.restart();
+    chart->redraw();
+    EXPECT_LT(timer.elapsed(), pie.limitMs * ratio * ratio) << "onto the own surface";
+}
+
+} // namespace
+
+TEST(BadInputPieDrawTime, LargePiesDrawWithinTheLimit)
+{
+    const std::vector<LargePie> cases = {
+        {"100,000 random floats", randomValues(100000, -100, 100, 3), {728, 315}, 12, kLargePieLimitMs},
+        {"100,000 random floats at text size 200", randomValues(100000, 0, 100, 3), {2000, 2000}, 200,
+         kLargePieLimitMs},
+        {"100,000 values winding the pie round hundreds of times", counting(100000), {2000, 2000}, 12,
+         kLargePieLimitMs},
+        {"8,000 positive slices", randomValues(8000, 1, 100, 0), {2000, 2000}, 12, kLargePieLimitMs},
+        {"1 MB of commas", QString(1 << 20, QLatin1Char(',')), {728, 315}, 12, kLargePieLimitMs},
+        {"1 MB of 1,-1,", megabyteOf(QStringLiteral("1,-1")), {728, 315}, 12, kLargePieLimitMs},
+        {"1 MB of ones", megabyteOf(QStringLiteral("1")), {728, 315}, 12, kLargePieLimitMs},
+        {"1 MB of ones at text size 200", megabyteOf(QStringLiteral("1")), {2000, 2000}, 200, kLargePieLimitMs},
+        {"26 mixed values adding up to 2 on a large control", kMixed26, {2000, 2000}, 12, kLargePieLimitMs},
+    };
+    for (const LargePie &pie : cases)
+        expectPieDrawsWithin(pie);
+}
+
+TEST(BadInputPieDrawTime, PiesOf26ValuesDrawInATenthOfTheLimit)
+{
+    const std::vector<LargePie> cases = {
+        {"26 mixed values adding up to 2", kMixed26, {728, 315}, 12, kDrawLimitMs / 10},
+        {"26 mixed values adding up to 3", QStringLiteral("-35,-85,-74,97,26,45,67,-28,35,-53,-38,-74,-39,93,-37,69,"
+                                                          "-10,92,17,-96,-72,4,83,84,-3,-65"),
+         {728, 315}, 12, kDrawLimitMs / 10},
+        {"26 positive values at text size 200", randomValues(26, 1, 100, 2), {728, 315}, 200, kDrawLimitMs / 10},
+    };
+    for (const LargePie &pie : cases)
+        expectPieDrawsWithin(pie);
+}

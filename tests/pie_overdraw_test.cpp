@@ -1,131 +1,126 @@
-// Which slices of a winding pie show: the slices that later ones cover are
-// left out once the pie fills its disc many times over, and no others.
+// Pies whose slices wind round the disc and cover one another: a surface may
+// leave out what later slices hide, but the pixels must be those of filling
+// every slice in its turn, at the first draw and at every redraw.
 
 #include "chartfixture.h"
-#include "conversions.h"
-#include "pieoverdraw.h"
-#include "recordinggraphics.h"
+#include "paintergraphics.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <random>
 #include <vector>
 
 namespace {
 
-int totalOf(const QList<double> &values)
+// Draws through another context but hands it the slices one by one, as a
+// surface that skips nothing gets them.
+class OneSliceAtATime final : public Graphics
 {
-    int total = 0;
-    for (const double v : values)
-        total = conv::toPixel(double(total) + v);
-    return total;
-}
+public:
+    explicit OneSliceAtATime(Graphics &inner) : inner_(inner) {}
 
-// Whether a later slice covers the point at position p, checked the slow way.
-bool coveredLater(const QList<double> &values, qsizetype slice, double p, double turn)
-{
-    int cum = 0;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const double v = values.at(i);
-        if (i > slice && v > 0) {
-            if (v >= turn)
-                return true;
-            const double offset = std::fmod(std::fmod(p - cum, turn) + turn, turn);
-            if (offset < v)
-                return true;
-        }
-        cum = conv::toPixel(double(cum) + v);
+    void ForeColor(const QColor &color) override { inner_.ForeColor(color); }
+    void PenWidth(int pixels) override { inner_.PenWidth(pixels); }
+    void PenHeight(int pixels) override { inner_.PenHeight(pixels); }
+    void TextSize(int pixels) override { inner_.TextSize(pixels); }
+    int TextSize() const override { return inner_.TextSize(); }
+    QString TextFont() const override { return inner_.TextFont(); }
+    int TextHeight() const override { return inner_.TextHeight(); }
+    double StringWidth(const QString &text) const override { return inner_.StringWidth(text); }
+    int StringHeight(const QString &text, int wrapWidth) const override { return inner_.StringHeight(text, wrapWidth); }
+    void DrawString(const QString &text, int x, int y, int wrapWidth, bool condense) override
+    {
+        inner_.DrawString(text, x, y, wrapWidth, condense);
     }
-    return false;
+    void DrawLine(int x1, int y1, int x2, int y2) override { inner_.DrawLine(x1, y1, x2, y2); }
+    void DrawRect(int x, int y, int width, int height) override { inner_.DrawRect(x, y, width, height); }
+    void FillRect(int x, int y, int width, int height) override { inner_.FillRect(x, y, width, height); }
+    void FillOval(int x, int y, int width, int height) override { inner_.FillOval(x, y, width, height); }
+    void FillPolygon(const QList<int> &points) override { inner_.FillPolygon(points); }
+    int Width() const override { return inner_.Width(); }
+    int Height() const override { return inner_.Height(); }
+
+private:
+    Graphics &inner_;
+};
+
+QString leadingTens(int count)
+{
+    return repeated(QStringLiteral("10"), count) + QStringLiteral(",-160,4,-2");
 }
 
-TEST(PieOverdraw, PiesThatFillTheirDiscAFewTimesShowEverySlice)
+QImage drawPie(TestChart &chart, qreal ratio, bool sliceBySlice)
 {
-    const QString cases[] = {
-        QStringLiteral("1,1,2"),
-        QStringLiteral("2,-1,3"),
-        QStringLiteral("2147483647,2147483647,5,-2147483648"),
-        repeated(QStringLiteral("1"), 10000),
-        repeated(QStringLiteral("10,-9"), 8),
+    QImage image = filledImage(chart.size(), ratio);
+    PainterGraphics g(&image);
+    if (sliceBySlice) {
+        OneSliceAtATime slices(g);
+        chart.drawToGraphics(slices);
+    } else {
+        chart.drawToGraphics(g);
+    }
+    return image;
+}
+
+TEST(PieOverdraw, WindingPiesShowWhatEverySliceDraws)
+{
+    struct Case
+    {
+        const char *name;
+        QString values;
+        QSize size;
     };
-    for (const QString &text : cases) {
-        SCOPED_TRACE(text.left(40).toStdString());
-        const QList<double> values = conv::numbers(text);
-        const QList<bool> shown = pieoverdraw::shownSlices(values, totalOf(values));
-        EXPECT_EQ(shown, QList<bool>(values.size(), true));
-    }
-}
-
-TEST(PieOverdraw, OnlyCoveredSlicesAreLeftOut)
-{
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> value(-100, 100);
-    const QString fixed[] = {
-        repeated(QStringLiteral("100,-99"), 200),
-        repeated(QStringLiteral("1000000000,-999999999"), 50) + QStringLiteral(",1"),
+    const std::vector<Case> cases = {
+        {"fifteen tens, then -160, 4 and -2", leadingTens(15), {400, 300}},
+        {"sixteen tens, then -160, 4 and -2", leadingTens(16), {400, 300}},
+        {"sixteen tens on a large control", leadingTens(16), {1000, 700}},
+        {"slices of 10 and -9 taking turns", repeated(QStringLiteral("10,-9"), 300), {400, 300}},
+        {"20,000 values from -100 to 100", counting(20000), {728, 315}},
+        {"huge values that nearly cancel out",
+         repeated(QStringLiteral("1000000000,-999999999"), 40) + QStringLiteral(",1"), {728, 315}},
+        {"26 values adding up to 2",
+         QStringLiteral("46,33,99,92,8,30,80,-73,11,30,-67,-83,-80,45,-13,-49,44,-76,-48,-19,23,-15,-86,86,28,-44"),
+         {728, 315}},
     };
-    std::vector<QList<double>> cases;
-    for (const QString &text : fixed)
-        cases.push_back(conv::numbers(text));
-    for (int n = 0; n < 20; ++n) {
-        QList<double> values;
-        for (int i = 0; i < 400; ++i)
-            values.append(value(random));
-        cases.push_back(values);
-    }
-
-    int leftOut = 0;
-    for (const QList<double> &values : cases) {
-        const int total = totalOf(values);
-        if (total == 0)
-            continue;
-        const double turn = std::abs(total);
-        const QList<bool> shown = pieoverdraw::shownSlices(values, total);
-        ASSERT_EQ(shown.size(), values.size());
-        int cum = 0;
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const double v = values.at(i);
-            if (!shown.at(i)) {
-                ++leftOut;
-                ASSERT_GT(v, 0);
-                // Probe the slice at many points: every one lies under a later slice.
-                for (int step = 0; step < 16; ++step) {
-                    const double p = cum + std::min(v, turn) * (step + 0.5) / 16;
-                    ASSERT_TRUE(coveredLater(values, i, p, turn)) << "slice " << i << " at " << p;
-                }
-            }
-            cum = conv::toPixel(double(cum) + v);
-        }
-        // The last slice with an arc always shows.
-        for (qsizetype i = values.size() - 1; i >= 0; --i) {
-            if (values.at(i) > 0) {
-                EXPECT_TRUE(shown.at(i));
-                break;
-            }
+    for (const Case &c : cases) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at ratio " << ratio);
+            auto chart = makeOpenChart(c.size.width(), c.size.height());
+            chart->clearValues();
+            chart->addSeries(QStringLiteral("S"), c.values);
+            chart->chartType = ChartType::pie;
+            const QImage every = drawPie(*chart, ratio, true);
+            ASSERT_TRUE(drawPie(*chart, ratio, false) == every);
+            // Again, from whatever the first draw left cached.
+            ASSERT_TRUE(drawPie(*chart, ratio, false) == every);
         }
     }
-    EXPECT_GT(leftOut, 0);
 }
 
-TEST(PieOverdraw, AWindingPieFillsOnlyTheSlicesOnTop)
+// Sixteen slices of 10 then -160, 4 and -2 add up to 2: the slice of 4 winds
+// round the disc twice and the tens five times each, and the tens show
+// wherever the 4 leaves them uncovered, as they do with fifteen of them.
+TEST(PieOverdraw, SlicesUnderAWindingSliceStillShow)
 {
-    // 100,000 values from -100 to 100 leave a total of -5047: the slices wind
-    // round the disc about 500 times.
-    auto chart = makeBareChart(400, 300);
-    chart->addSeries(QStringLiteral("S"), counting(100000));
-    chart->chartType = ChartType::pie;
-    chart->shadowSize = 0;
-
-    RecordingGraphics g(400, 300);
-    chart->drawToGraphics(g);
-    qsizetype filled = 0;
-    for (const RecordedCall &polygon : g.calls(QStringLiteral("FillPolygon")))
-        filled += polygon.args.size() >= 7 ? 1 : 0;
-    EXPECT_LT(filled, 1000);
-    // Every slice keeps its label.
-    EXPECT_EQ(chart->valueLabels.size(), 100000);
+    for (const int tens : {15, 16}) {
+        SCOPED_TRACE(testing::Message() << tens << " tens");
+        auto chart = makeBareChart(400, 300);
+        chart->addSeries(QStringLiteral("S"), leadingTens(tens));
+        chart->chartType = ChartType::pie;
+        chart->shadowSize = 0;
+        const QImage image = drawPie(*chart, 1, false);
+        const QColor four = chart->getPaletteColor(tens + 2);
+        qsizetype tenPixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                for (int i = 1; i <= tens; ++i)
+                    tenPixels += pixel == chart->getPaletteColor(i) && pixel != four ? 1 : 0;
+            }
+        }
+        EXPECT_GT(tenPixels, 1000);
+    }
 }
 
 } // namespace
